@@ -1,0 +1,121 @@
+#include "design/iowa.h"
+
+namespace {
+
+struct OptionCodes {
+    int16_t lowest;
+    int16_t highest;
+    int16_t fallback;
+};
+
+// Codes and defaults of options 1..16, in their order.
+constexpr std::array<OptionCodes, 17> kOptions{{
+    {0, 0, 0},
+    {1, 2, 1},  // OptLoadCondition: prism, trench
+    {1, 9, 3},  // OptBackfill: backfill rows, 9 = own values
+    {1, 2, 1},  // OptLiveLoad: no, yes
+    {1, 2, 1},  // OptDiamUnits: ins., mm
+    {1, 2, 1},  // OptDepthUnits: Ft, m
+    {1, 3, 2},  // OptShowLoads: NO, YES, ONLY
+    {1, 8, 8},  // OptBedding: 0..180 degrees, 8 = own K
+    {1, 5, 1},  // OptLoadUnits: LoadUnitCode
+    {1, 6, 3},  // OptLiveLoadType: Single Wheel .. Custom
+    {1, 3, 1},  // OptWheelUnits: Lb, kg, kN
+    {1, 2, 2},  // OptPipeDir: N-S, E-W
+    {1, 2, 1},  // OptTravelDir: N-S, E-W
+    {4, 5, 5},  // OptPSUnits: kPa, psi
+    {4, 5, 5},  // OptEUnits: kPa, psi
+    {1, 2, 1},  // OptUnitWtUnits: lb/ft^3, kg/m^3
+    {1, 2, 2},  // OptLoadMotion: static, moving
+}};
+
+}  // namespace
+
+IOWA& ProgramIowa()
+{
+    static IOWA record{};
+    return record;
+}
+
+int16_t OptionDefault(int k)
+{
+    if (k < 1 || k > NumOptions) return 0;
+    return kOptions[k].fallback;
+}
+
+bool OptionCodeValid(int k, int code)
+{
+    if (k < 1 || k > NumOptions) return false;
+    return code >= kOptions[k].lowest && code <= kOptions[k].highest;
+}
+
+void LoadDefaultOptions(IOWA& d)
+{
+    for (int k = 1; k <= NumOptions; ++k) d.OptionIndex[k] = kOptions[k].fallback;
+}
+
+void SetStartValues(IOWA& d)
+{
+    d.LagFactor = 1;
+    d.BeddingK = {0, 0.11f, 0.108f, 0.103f, 0.096f, 0.089f, 0.085f, 0.083f, 0.1f};
+
+    d.PipeStiffness = 46;
+    d.LoadUnitName[4] = "kPa";
+    d.LoadUnitName[5] = "psi";
+    d.LoadUnitFactor[4] = 6.894757f;
+    d.LoadUnitFactor[5] = 1;
+
+    d.SoilModulus = 1000;
+    d.ShowLoadsName = {"", "NO", "YES", "ONLY"};
+    d.MaxDeflection = 7.5f;
+
+    d.YesNoName = {"", "No", "Yes"};
+    d.DiamUnitName = {"", "ins.", "mm"};
+    d.DepthUnitName = {"", "Ft", "m"};
+    d.LiveLoadName = {"", "Single Wheel", "2 Trucks Passing", "H20", "E80", "Airport", "Custom"};
+
+    if (d.Opt(OptDepthUnits) == 2) {
+        d.DepthIn[1] = 19.68504f;
+        d.DepthIn[2] = 354.33072f;
+        d.DepthIn[3] = 19.68504f;
+    } else {
+        d.DepthIn[1] = 24;
+        d.DepthIn[2] = 360;
+        d.DepthIn[3] = 24;
+    }
+
+    d.DiamUnitFactor = {0, 1, 25.4f};
+    d.DepthUnitFactor = {0, 12, 39.37008f};
+    d.LoadUnitFactor[1] = 12;
+    d.LoadUnitFactor[2] = 17.857988f;
+    d.LoadUnitFactor[3] = 0.1751298f;
+    d.LoadUnitName[1] = "Lb / Ft";
+    d.LoadUnitName[2] = "kg / m";
+    d.LoadUnitName[3] = "kN / m";
+
+    const float depthFactor = d.DepthUnitFactor[d.Opt(OptDepthUnits)];
+    for (int k = 1; k <= 3; ++k) d.DepthDisp[k] = d.DepthIn[k] / depthFactor;
+
+    const int backfill = d.Opt(OptBackfill);
+    d.BackfillUnitWt = {0, 100, 115, 120, 120, 130, 115, 100, 105, 0};
+    d.BackfillUnitWt[9] = backfill == 9 ? 130.0f : d.BackfillUnitWt[backfill];
+    d.KappaMu = {0, 0.165f, 0.165f, 0.165f, 0.13f, 0.11f, 0.15f, 0.165f, 0.1924f, 0};
+    d.KappaMu[9] = backfill == 9 ? 0.11f : d.KappaMu[backfill];
+
+    d.UnitWtName = {"", "Lb / Ft ^ 3", "kg / m ^ 3"};
+    d.UnitWtFactor = {0, 1, 16.01846f};
+    d.LoadConditionName = {"", "Prism Load, Wp", "Trench Load, Wf"};
+    d.TrenchAddition = 12;
+
+    d.WheelLoadLb = {0, 16000, 0, 0, 0};
+    d.WheelDistIn[1] = 36;
+    d.ImpactFactor = {0, 1.35, 1.15, 1, 1};
+
+    d.WheelUnitName = {"", "Lb", "kg", "kN"};
+    d.WheelUnitFactor = {0, 1, 2.2046225f, 224.81f};
+
+    d.NewDiamFlag = 0;
+    d.PageFlag = 0;
+    d.NewPagePerTable = 0;
+    for (int k = 1; k <= 6; ++k) d.DiamDisp[k] = 0;
+}

@@ -1,0 +1,33 @@
+#include "platform/msgbox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+MsgSink& Sink()
+{
+    static MsgSink sink;
+    return sink;
+}
+}  // namespace
+
+void MsgBox(const QString& text, const QString& title, MsgIcon icon)
+{
+    if (Sink()) {
+        Sink()(MsgRecord{text, title, icon});
+        return;
+    }
+    QMessageBox::Icon qtIcon = QMessageBox::Information;
+    if (icon == MsgIcon::Error) qtIcon = QMessageBox::Critical;
+    if (icon == MsgIcon::Warning) qtIcon = QMessageBox::Warning;
+    QMessageBox box(qtIcon, title, text, QMessageBox::Ok, QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("MsgBox"));
+    box.exec();
+}
+
+MsgSink SetMsgSink(MsgSink sink)
+{
+    MsgSink old = std::move(Sink());
+    Sink() = std::move(sink);
+    return old;
+}

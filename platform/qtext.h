@@ -1,0 +1,8 @@
+// Texts of the design data are UTF-8 std::strings; the screens speak QString.
+#pragma once
+
+#include <QString>
+#include <string>
+
+inline QString Q(const std::string& text) { return QString::fromStdString(text); }
+inline std::string S(const QString& text) { return text.toStdString(); }

@@ -1,0 +1,204 @@
+#include "platform/textout.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <cmath>
+
+#include "platform/fonts.h"
+
+void TextOut::Print(const QString& text)
+{
+    if (text.isEmpty()) return;
+    // A text whose line would run below the drawing area goes to a new page.
+    if (y_ > 0 && y_ + LineHeight() > PageHeight()) {
+        BeginNewPage();
+        ++page_;
+        y_ = 0;
+        line_ = 0;
+    }
+    const QString shown = IsSymbolFace(face_) ? SymbolText(text) : text;
+    DrawText(x_, y_, shown);
+    x_ += TextWidth(shown);
+}
+
+void TextOut::Tab(int column)
+{
+    const double target = (column - 1) * AverageCharWidth();
+    if (x_ > target + 1e-9) EndLine();
+    x_ = target;
+}
+
+void TextOut::EndLine()
+{
+    x_ = 0;
+    y_ += LineHeight();
+    ++line_;
+}
+
+void TextOut::SetFontName(const QString& face)
+{
+    face_ = face;
+    FontChanged();
+}
+
+void TextOut::SetFontSize(double points)
+{
+    points_ = points;
+    FontChanged();
+}
+
+void TextOut::SetFontBold(bool bold)
+{
+    bold_ = bold;
+    FontChanged();
+}
+
+void TextOut::Line(double x1, double y1, double x2, double y2)
+{
+    DrawLine(x1, y1, x2, y2);
+    x_ = x2;
+    y_ = y2;
+}
+
+bool TextOut::EndDoc()
+{
+    page_ = 1;
+    x_ = 0;
+    y_ = 0;
+    line_ = 0;
+    return true;
+}
+
+void TextOut::Cls()
+{
+    x_ = 0;
+    y_ = 0;
+    line_ = 0;
+}
+
+QFont TextOut::CurrentFont() const { return MakeFont(face_, points_, bold_); }
+
+// ---------------------------------------------------------------------------
+
+RecordingTextOut::RecordingTextOut(double scaleWidth, double pageHeight)
+    : scaleWidth_(scaleWidth), pageHeight_(pageHeight)
+{
+}
+
+double RecordingTextOut::AverageCharWidth() const { return FontSize() * 0.75; }
+double RecordingTextOut::LineHeight() const { return FontSize() * 1.5; }
+double RecordingTextOut::TextWidth(const QString& text) const { return text.size() * AverageCharWidth(); }
+
+void RecordingTextOut::DrawText(double x, double y, const QString& text)
+{
+    Item item;
+    item.page = Page();
+    item.line = line_;
+    item.column = static_cast<int>(std::lround(x / AverageCharWidth())) + 1;
+    item.x = x;
+    item.y = y;
+    item.text = text;
+    item.face = FontName();
+    item.points = FontSize();
+    item.bold = FontBold();
+    item.color = ForeColor();
+    items.push_back(item);
+}
+
+void RecordingTextOut::DrawLine(double x1, double y1, double x2, double y2)
+{
+    lines.push_back(LineItem{Page(), x1, y1, x2, y2, DrawWidth()});
+}
+
+void RecordingTextOut::BeginNewPage() {}
+
+bool RecordingTextOut::EndDoc()
+{
+    ++documentsEnded;
+    return TextOut::EndDoc();
+}
+
+void RecordingTextOut::Cls()
+{
+    ++clears;
+    items.clear();
+    lines.clear();
+    TextOut::Cls();
+}
+
+QString RecordingTextOut::LineText(int page, int line) const
+{
+    QString out;
+    for (const Item& item : items)
+        if (item.page == page && item.line == line) out += item.text;
+    return out;
+}
+
+const RecordingTextOut::Item* RecordingTextOut::Find(const QString& text) const
+{
+    for (const Item& item : items)
+        if (item.text == text) return &item;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+
+ScreenTextOut::ScreenTextOut(int width, int height, const QColor& background)
+    : image_(width, height, QImage::Format_ARGB32_Premultiplied), background_(background)
+{
+    image_.fill(background_);
+}
+
+double ScreenTextOut::AverageCharWidth() const
+{
+    return QFontMetricsF(CurrentFont(), &image_).averageCharWidth();
+}
+
+double ScreenTextOut::LineHeight() const { return QFontMetricsF(CurrentFont(), &image_).height(); }
+
+double ScreenTextOut::TextWidth(const QString& text) const
+{
+    return QFontMetricsF(CurrentFont(), &image_).horizontalAdvance(text);
+}
+
+void ScreenTextOut::Cls()
+{
+    image_.fill(background_);
+    TextOut::Cls();
+    if (Changed) Changed();
+}
+
+void ScreenTextOut::DrawText(double x, double y, const QString& text)
+{
+    QPainter painter(&image_);
+    painter.setFont(CurrentFont());
+    painter.setPen(ForeColor());
+    const QFontMetricsF metrics(CurrentFont(), &image_);
+    painter.drawText(QPointF(x, y + metrics.ascent()), text);
+    painter.end();
+    if (Changed) Changed();
+}
+
+void ScreenTextOut::DrawLine(double x1, double y1, double x2, double y2)
+{
+    QPainter painter(&image_);
+    painter.setPen(QPen(ForeColor(), DrawWidth()));
+    painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    painter.end();
+    if (Changed) Changed();
+}
+
+TextSurface::TextSurface(QWidget* parent, int width, int height, const QColor& background)
+    : QWidget(parent), out_(width, height, background)
+{
+    setObjectName(QStringLiteral("TextSurface"));
+    setFixedSize(width, height);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    out_.Changed = [this] { update(); };
+}
+
+void TextSurface::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawImage(0, 0, out_.Image());
+}

@@ -1,0 +1,193 @@
+// Text output at columns, one interface for the result screens, the printer
+// and the tests.
+//
+// Items are printed one after another at the print position, without
+// separators. Tab(n) puts the print position n - 1 average character widths
+// of the current font right of the left edge, or at column n of the next line
+// when the print position already lies right of it. EndLine moves to the left
+// edge of the next line, one line height of the current font lower. Drawing a
+// line leaves the print position at the line's end point. Coordinates are
+// pixels of the output device, measured from the top left of its drawing area.
+//
+// A backend with pages (the printer) starts a new page when a text would run
+// below the printable area: the text goes to the top of the new page and the
+// page number rises by one.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <limits>
+#include <vector>
+
+class TextOut {
+public:
+    virtual ~TextOut() = default;
+
+    double CurrentX() const { return x_; }
+    double CurrentY() const { return y_; }
+    void SetCurrentX(double x) { x_ = x; }
+    void SetCurrentY(double y) { y_ = y; }
+
+    // Prints text at the print position, which moves to the end of the text.
+    void Print(const QString& text);
+    // Moves the print position to character column n (counted from 1).
+    void Tab(int column);
+    // Ends the current line.
+    void EndLine();
+
+    void SetFontName(const QString& face);
+    QString FontName() const { return face_; }
+    void SetFontSize(double points);
+    double FontSize() const { return points_; }
+    void SetFontBold(bool bold);
+    bool FontBold() const { return bold_; }
+    void SetForeColor(const QColor& color) { color_ = color; }
+    QColor ForeColor() const { return color_; }
+
+    void SetDrawWidth(int pixels) { drawWidth_ = pixels; }
+    int DrawWidth() const { return drawWidth_; }
+    // Draws a line from (x1, y1) to (x2, y2); the print position ends at (x2, y2).
+    void Line(double x1, double y1, double x2, double y2);
+
+    // Page number of the current document (1 on its first page).
+    int Page() const { return page_; }
+    // Ends the document: it is handed on, and the next output begins a new one
+    // whose page number starts at 1.
+    virtual bool EndDoc();
+
+    // Width of the drawing area (the printable width on paper).
+    virtual double ScaleWidth() const = 0;
+    // Height of one page's drawing area; unbounded on a screen.
+    virtual double PageHeight() const { return std::numeric_limits<double>::infinity(); }
+
+    // Clears the drawing; the print position returns to the top left corner.
+    virtual void Cls();
+
+    // Average character width and line height of the current font.
+    virtual double AverageCharWidth() const = 0;
+    virtual double LineHeight() const = 0;
+    virtual double TextWidth(const QString& text) const = 0;
+
+protected:
+    // Draw the text with its top left corner at (x, y), in the current font
+    // and colour. For the "Symbol" face the text is already translated.
+    virtual void DrawText(double x, double y, const QString& text) = 0;
+    virtual void DrawLine(double x1, double y1, double x2, double y2) = 0;
+    // A new page begins (the printer ejects the current one).
+    virtual void BeginNewPage() {}
+    virtual void FontChanged() {}
+
+    void ResetPageNumber() { page_ = 1; }
+    QFont CurrentFont() const;
+
+    // Line of the current page on which the print position stands (0 first).
+    int line_ = 0;
+
+private:
+    double x_ = 0;
+    double y_ = 0;
+    QString face_ = QStringLiteral("MS Sans Serif");
+    double points_ = 8.25;
+    bool bold_ = false;
+    QColor color_ = Qt::black;
+    int drawWidth_ = 1;
+    int page_ = 1;
+};
+
+// Keeps every item with its page, line, column, font and colour, for tests.
+// Its font metrics are fixed: every character is 0.75 x the point size wide
+// and a line is 1.5 x the point size high, so columns are exact.
+class RecordingTextOut : public TextOut {
+public:
+    struct Item {
+        int page = 1;
+        int line = 0;       // line of its page, counted from 0
+        int column = 1;     // character column where the item begins
+        double x = 0, y = 0;
+        QString text;       // as drawn (the "Symbol" face already translated)
+        QString face;
+        double points = 0;
+        bool bold = false;
+        QColor color;
+    };
+    struct LineItem {
+        int page = 1;
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        int width = 1;
+    };
+
+    // A page height makes the recorder page like a printer.
+    explicit RecordingTextOut(double scaleWidth = 640,
+                              double pageHeight = std::numeric_limits<double>::infinity());
+
+    std::vector<Item> items;
+    std::vector<LineItem> lines;
+    int documentsEnded = 0;
+    int clears = 0;
+
+    double ScaleWidth() const override { return scaleWidth_; }
+    double PageHeight() const override { return pageHeight_; }
+    double AverageCharWidth() const override;
+    double LineHeight() const override;
+    double TextWidth(const QString& text) const override;
+    bool EndDoc() override;
+    void Cls() override;
+
+    // The texts of one line of a page joined as they stand, for reading.
+    QString LineText(int page, int line) const;
+    // The item whose text equals text (the first), or nullptr.
+    const Item* Find(const QString& text) const;
+
+protected:
+    void DrawText(double x, double y, const QString& text) override;
+    void DrawLine(double x1, double y1, double x2, double y2) override;
+    void BeginNewPage() override;
+
+private:
+    double scaleWidth_;
+    double pageHeight_;
+};
+
+// Draws into an image that a TextSurface widget paints: what is drawn stays
+// until the surface is cleared.
+class ScreenTextOut : public TextOut {
+public:
+    ScreenTextOut(int width, int height, const QColor& background);
+
+    const QImage& Image() const { return image_; }
+    QColor Background() const { return background_; }
+
+    // Called after every change of the drawing (the surface repaints).
+    std::function<void()> Changed;
+
+    double ScaleWidth() const override { return image_.width(); }
+    double AverageCharWidth() const override;
+    double LineHeight() const override;
+    double TextWidth(const QString& text) const override;
+    void Cls() override;
+
+protected:
+    void DrawText(double x, double y, const QString& text) override;
+    void DrawLine(double x1, double y1, double x2, double y2) override;
+
+private:
+    QImage image_;
+    QColor background_;
+};
+
+// A widget that shows a ScreenTextOut's drawing and repaints it as needed.
+class TextSurface : public QWidget {
+public:
+    TextSurface(QWidget* parent, int width, int height, const QColor& background);
+    ScreenTextOut& Out() { return out_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    ScreenTextOut out_;
+};

@@ -1,0 +1,40 @@
+// Helpers for the screen tests: recorded message boxes and acting on a modal
+// window once it is up.
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "platform/msgbox.h"
+
+// Records every message box while it lives, instead of showing it.
+class MsgRecorder {
+public:
+    MsgRecorder();
+    ~MsgRecorder();
+    std::vector<MsgRecord> shown;
+    // An action to run inside the message box call (for instance to look at
+    // the focus while the box would be up).
+    std::function<void(const MsgRecord&)> onShow;
+
+private:
+    MsgSink previous_;
+};
+
+// Runs action(window) as soon as a modal window other than `below` is active,
+// from inside its event loop; gives up after timeoutMs. Use it before a call
+// that blocks in a modal show.
+void WhenModal(std::function<void(QWidget*)> action, QWidget* below = nullptr, int timeoutMs = 5000);
+
+// The modal window that is up now, or nullptr.
+QWidget* ActiveModal();
+
+// A child of a window by object name, or nullptr.
+template <typename T = QWidget>
+T* Child(QWidget* window, const QString& name)
+{
+    return window ? window->findChild<T*>(name) : nullptr;
+}

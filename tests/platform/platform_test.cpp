@@ -1,0 +1,346 @@
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include "platform/fonts.h"
+#include "platform/form.h"
+#include "platform/msgbox.h"
+#include "platform/optionbutton.h"
+#include "platform/textbox.h"
+#include "platform/textout.h"
+#include "platform/twips.h"
+#include "testkit.h"
+
+namespace {
+
+// A small dialog with two text boxes and a Continue button that is both the
+// default and the cancel button.
+class ProbeForm : public Form {
+public:
+    ProbeForm()
+    {
+        box1 = new TextBox(this);
+        box1->setObjectName("txtOne");
+        box2 = new TextBox(this);
+        box2->setObjectName("txtTwo");
+        cont = new QPushButton("&Continue", this);
+        cont->setObjectName("btnContinue");
+        PlaceTwips(box1, 150, 150, 1500, 300);
+        PlaceTwips(box2, 150, 600, 1500, 300);
+        PlaceTwips(cont, 150, 1050, 1500, 375);
+        SetClientSizeTwips(3000, 1800);
+        SetDefaultButton(cont);
+        SetCancelButton(cont);
+        connect(cont, &QPushButton::clicked, this, [this] {
+            ++continues;
+            CloseForm();
+        });
+        connect(box1, &TextBox::LostFocus, this, [this] { ++lostFocus; });
+        connect(box1, &TextBox::GotFocus, this, [this] { ++gotFocus; });
+    }
+    TextBox* box1;
+    TextBox* box2;
+    QPushButton* cont;
+    int continues = 0, helps = 0, activations = 0, lostFocus = 0, gotFocus = 0, keysSeen = 0;
+
+protected:
+    void ShowHelp() override { ++helps; }
+    void Activate() override { ++activations; }
+    bool KeyDown(QKeyEvent*) override
+    {
+        ++keysSeen;
+        return false;
+    }
+};
+
+}  // namespace
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+private slots:
+    void twipsToPixels_data();
+    void twipsToPixels();
+    void f1OpensHelpWhateverTheShiftState_data();
+    void f1OpensHelpWhateverTheShiftState();
+    void enterAndEscPressContinue_data();
+    void enterAndEscPressContinue();
+    void keyPreviewSeesKeysOnce();
+    void selectAllOnFocusByTabAndMouse();
+    void messageBoxIsNoLostFocus();
+    void optionSelectedFromCodeRunsClick();
+    void activateOnShowAndWhenChildCloses();
+    void textAtColumns();
+    void columnMoveWrapsWhenAlreadyRight();
+    void recorderPagesLikeAPrinter();
+    void symbolFaceShowsKappaMu();
+    void screenBackendDrawsAndMeasures();
+    void messageSinkRecords();
+};
+
+void PlatformTest::twipsToPixels_data()
+{
+    QTest::addColumn<int>("twips");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("640 wide") << 9600 << 640;
+    QTest::newRow("480 high") << 7200 << 480;
+    QTest::newRow("button") << 495 << 33;
+    QTest::newRow("rounds up") << 1335 << 89;
+    QTest::newRow("half rounds up") << 1343 << 90;
+    QTest::newRow("zero") << 0 << 0;
+}
+
+void PlatformTest::twipsToPixels()
+{
+    QFETCH(int, twips);
+    QFETCH(int, pixels);
+    QCOMPARE(TwipsToPixels(twips), pixels);
+    QWidget w;
+    PlaceTwips(&w, twips, twips, twips, twips);
+    QCOMPARE(w.geometry(), QRect(pixels, pixels, pixels, pixels));
+}
+
+void PlatformTest::f1OpensHelpWhateverTheShiftState_data()
+{
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("plain") << int(Qt::NoModifier);
+    QTest::newRow("shift") << int(Qt::ShiftModifier);
+    QTest::newRow("ctrl") << int(Qt::ControlModifier);
+    QTest::newRow("ctrl shift") << int(Qt::ControlModifier | Qt::ShiftModifier);
+}
+
+void PlatformTest::f1OpensHelpWhateverTheShiftState()
+{
+    QFETCH(int, modifiers);
+    ProbeForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.box1->setFocus();
+    QTest::keyPress(form.box1, Qt::Key_F1, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(form.helps, 0);  // on key release, not on press
+    QTest::keyRelease(form.box1, Qt::Key_F1, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(form.helps, 1);
+}
+
+void PlatformTest::enterAndEscPressContinue_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad enter") << int(Qt::Key_Enter);
+    QTest::newRow("esc") << int(Qt::Key_Escape);
+}
+
+void PlatformTest::enterAndEscPressContinue()
+{
+    QFETCH(int, key);
+    ProbeForm form;
+    WhenModal([&](QWidget*) {
+        form.box1->setFocus();
+        QTest::keyClick(form.box1, Qt::Key(key));
+    });
+    ShowModal(&form, nullptr);
+    QCOMPARE(form.continues, 1);
+    QVERIFY(!form.isVisible());
+}
+
+void PlatformTest::keyPreviewSeesKeysOnce()
+{
+    ProbeForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.box1->setFocus();
+    QTest::keyClick(form.box1, Qt::Key_A);
+    QTest::keyClick(form.box1, Qt::Key_F5);  // ignored by the box, travels to the form
+    QCOMPARE(form.keysSeen, 2);
+    QCOMPARE(form.box1->text(), QString("a"));  // the control still gets the key
+}
+
+void PlatformTest::selectAllOnFocusByTabAndMouse()
+{
+    ProbeForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.box1->setText("12.5");
+    form.box2->setText("300");
+    form.box2->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(form.box2, Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(form.box1->hasFocus());
+    QCOMPARE(form.box1->selectedText(), QString("12.5"));
+    QTest::keyClick(form.box1, Qt::Key_Tab);
+    QVERIFY(form.box2->hasFocus());
+    QCOMPARE(form.box2->selectedText(), QString("300"));
+    QVERIFY(!form.box1->hasSelectedText());  // cleared when it lost the focus
+    QTest::mouseClick(form.box1, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QVERIFY(form.box1->hasFocus());
+    QCOMPARE(form.box1->selectedText(), QString("12.5"));
+}
+
+void PlatformTest::messageBoxIsNoLostFocus()
+{
+    ProbeForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.box1->setFocus();
+    const int lostBefore = form.lostFocus;
+    // A real message box, closed as soon as it is up.
+    QTimer::singleShot(0, [] {
+        WhenModal([](QWidget* box) {
+            if (auto* mb = qobject_cast<QMessageBox*>(box)) mb->accept();
+        });
+    });
+    MsgBox("The Diameter must be a non-negative value", "Outside Diameter Data", MsgIcon::Error);
+    QCOMPARE(form.lostFocus, lostBefore);
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(form.lostFocus, lostBefore);
+    form.box2->setFocus();
+    QCOMPARE(form.lostFocus, lostBefore + 1);
+}
+
+void PlatformTest::optionSelectedFromCodeRunsClick()
+{
+    QWidget frame;
+    auto* a = new OptionButton("&Prism", &frame);
+    auto* b = new OptionButton("&Trench", &frame);
+    int clicksA = 0, clicksB = 0;
+    QObject::connect(a, &OptionButton::Click, [&] { ++clicksA; });
+    QObject::connect(b, &OptionButton::Click, [&] { ++clicksB; });
+    a->Select();
+    QCOMPARE(clicksA, 1);
+    a->Select();  // already in force: nothing
+    QCOMPARE(clicksA, 1);
+    frame.show();
+    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(5, b->height() / 2));
+    QCOMPARE(clicksB, 1);
+    QVERIFY(!a->isChecked());
+    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(5, b->height() / 2));
+    QCOMPARE(clicksB, 1);
+}
+
+void PlatformTest::activateOnShowAndWhenChildCloses()
+{
+    ProbeForm parent;
+    ProbeForm child;
+    int childActivationsSeen = -1;
+    WhenModal([&](QWidget*) {
+        QCOMPARE(parent.activations, 1);  // shown: Activate ran once
+        WhenModal(
+            [&](QWidget*) {
+                childActivationsSeen = child.activations;
+                child.cont->click();
+            },
+            &parent);
+        ShowModal(&child, &parent);
+        QCOMPARE(parent.activations, 2);  // the child closed: Activate again
+        parent.cont->click();
+    });
+    ShowModal(&parent, nullptr);
+    QCOMPARE(childActivationsSeen, 1);
+    QCOMPARE(parent.activations, 2);
+}
+
+void PlatformTest::textAtColumns()
+{
+    RecordingTextOut out;
+    out.SetFontSize(8.0);  // columns 6 px wide, lines 12 px high
+    out.Tab(10);
+    out.Print("PIPE DEFLECTION, %");
+    out.Print(" ");
+    out.EndLine();
+    out.Tab(4);
+    out.Print("Depth, ");
+    out.Print("Ft");
+    QCOMPARE(out.items.size(), size_t(4));
+    QCOMPARE(out.items[0].column, 10);
+    QCOMPARE(out.items[0].line, 0);
+    QCOMPARE(out.items[0].x, 54.0);
+    QCOMPARE(out.items[1].column, 28);  // directly after the title
+    QCOMPARE(out.items[2].line, 1);
+    QCOMPARE(out.items[2].column, 4);
+    QCOMPARE(out.items[3].column, 11);
+    QCOMPARE(out.CurrentY(), 12.0);
+    out.Line(0, 20, out.ScaleWidth(), 20);
+    QCOMPARE(out.CurrentX(), out.ScaleWidth());  // a line leaves the position at its end
+    QCOMPARE(out.CurrentY(), 20.0);
+}
+
+void PlatformTest::columnMoveWrapsWhenAlreadyRight()
+{
+    RecordingTextOut out;
+    out.SetFontSize(8.0);
+    out.Tab(20);
+    out.Print("12.000");  // ends at column 26
+    out.Tab(26);          // exactly there: same line
+    out.Print("|");
+    out.Tab(7);           // left of the position: next line
+    out.Print("2.00");
+    QCOMPARE(out.items[1].line, 0);
+    QCOMPARE(out.items[1].column, 26);
+    QCOMPARE(out.items[2].line, 1);
+    QCOMPARE(out.items[2].column, 7);
+}
+
+void PlatformTest::recorderPagesLikeAPrinter()
+{
+    RecordingTextOut out(600, 50);  // four 12 px lines fit on a page
+    out.SetFontSize(8.0);
+    for (int i = 0; i < 6; ++i) {
+        out.Print(QString::number(i));
+        out.EndLine();
+    }
+    QCOMPARE(out.Page(), 2);
+    QCOMPARE(out.items[4].page, 2);
+    QCOMPARE(out.items[4].line, 0);
+    QCOMPARE(out.items[3].page, 1);
+    out.EndDoc();
+    QCOMPARE(out.Page(), 1);
+    QCOMPARE(out.documentsEnded, 1);
+}
+
+void PlatformTest::symbolFaceShowsKappaMu()
+{
+    QCOMPARE(SymbolText("km = "), QString::fromUtf8("κμ = "));
+    RecordingTextOut out;
+    out.SetFontName("Symbol");
+    out.Print("km = ");
+    out.SetFontName("MS Sans Serif");
+    out.Print(" 0.1650");
+    QCOMPARE(out.items[0].text, QString::fromUtf8("κμ = "));
+    QCOMPARE(out.items[0].face, QString("Symbol"));
+    QCOMPARE(out.items[1].text, QString(" 0.1650"));
+    QCOMPARE(InstalledFamily("MS Sans Serif"), QString("Liberation Sans"));
+    QVERIFY(QFontInfo(MakeFont("Arial", 8.25, true)).family().contains("Liberation"));
+}
+
+void PlatformTest::screenBackendDrawsAndMeasures()
+{
+    TextSurface surface(nullptr, 200, 60, Qt::white);
+    ScreenTextOut& out = surface.Out();
+    out.SetFontBold(true);
+    QVERIFY(out.AverageCharWidth() > 3 && out.AverageCharWidth() < 10);
+    QVERIFY(out.LineHeight() > 8 && out.LineHeight() < 20);
+    out.Tab(3);
+    out.SetForeColor(Qt::red);
+    out.Print("10.00 %");
+    const QImage& img = out.Image();
+    bool red = false;
+    for (int y = 0; y < img.height() && !red; ++y)
+        for (int x = 0; x < img.width() && !red; ++x) red = QColor(img.pixel(x, y)).red() > 200 && QColor(img.pixel(x, y)).green() < 80;
+    QVERIFY(red);
+    out.Cls();
+    QCOMPARE(out.CurrentX(), 0.0);
+    QCOMPARE(QColor(out.Image().pixel(20, 5)), QColor(Qt::white));
+}
+
+void PlatformTest::messageSinkRecords()
+{
+    MsgRecorder recorder;
+    MsgBox("text", "Title", MsgIcon::Information);
+    QCOMPARE(recorder.shown.size(), size_t(1));
+    QCOMPARE(recorder.shown[0].title, QString("Title"));
+    QVERIFY(recorder.shown[0].icon == MsgIcon::Information);
+}
+
+QTEST_MAIN(PlatformTest)
+#include "platform_test.moc"
