@@ -1,0 +1,5 @@
+#include "results/frmOutput.h"
+
+// Placeholder until the result screen is written.
+void ShowDeflections(IOWA&, Activatable*, QWidget*) {}
+void SetOutputReturnCaption(const QString&) {}
