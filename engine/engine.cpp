@@ -15,6 +15,8 @@ static_assert(FLT_EVAL_METHOD == 0, "the engine needs float and double evaluated
 #endif
 #if defined(__clang__)
 #pragma clang fp contract(off)
+#elif defined(__GNUC__)
+#pragma GCC optimize("fp-contract=off")  // no fused multiply-add where the CPU has one
 #endif
 
 namespace {
