@@ -19,16 +19,32 @@ bool KeyPreviewFilter::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
-    if (!window_ || !watched->isWidgetType()) return false;
+    if (delivering_ || !window_ || !watched->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(watched);
     if (widget->window() != window_) return false;
-    // A key that the focused control ignores travels on to its parents; the
-    // form has seen it already at the control.
     QWidget* focus = QApplication::focusWidget();
     if (focus ? widget != focus : widget != window_) return false;
+
     auto* key = static_cast<QKeyEvent*>(event);
     const Handler& handler = type == QEvent::KeyPress ? keyDown_ : keyUp_;
-    return handler ? handler(key) : false;
+    QPointer<QWidget> target(widget);
+    QPointer<KeyPreviewFilter> self(this);
+    if ((handler && handler(key)) || !self) {
+        event->accept();
+        return true;
+    }
+    // The control gets the key after the form. It is delivered here, with the
+    // form's preview off, so that a key the control ignores and Qt passes on to
+    // the control's parents is not previewed a second time (the handler may
+    // have opened a modal screen meanwhile and moved the focus).
+    if (target) {
+        delivering_ = true;
+        QCoreApplication::sendEvent(target, event);
+        if (self) delivering_ = false;
+    }
+    // Accepted, or Qt would pass the key on to the parents once more.
+    event->accept();
+    return true;
 }
 
 Form::Form(QWidget* parent) : QDialog(parent)

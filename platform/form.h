@@ -41,6 +41,7 @@ private:
     QPointer<QWidget> window_;
     Handler keyDown_;
     Handler keyUp_;
+    bool delivering_ = false;
 };
 
 class Form : public QDialog, public Activatable {
