@@ -1,14 +1,14 @@
 // Sorvane: structural design of buried flexible pipe.
 #include <QApplication>
-#include <QLabel>
+
+#include "design/iowa.h"
+#include "iowa/frmIowaMain.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QLabel window(QStringLiteral("Sorvane - deflection of buried flexible pipe by the Modified Iowa Formula.\n"
-                                 "The screens are not built yet."));
-    window.setMargin(20);
-    window.setWindowTitle(QStringLiteral("Sorvane"));
-    window.show();
+    frmIowaMain screen(ProgramIowa());
+    // Exit on the disclaimer ends the program before the main screen is shown.
+    if (!screen.Start()) return 0;
     return app.exec();
 }

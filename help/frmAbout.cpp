@@ -1,0 +1,58 @@
+#include "help/frmAbout.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "platform/fonts.h"
+#include "platform/twips.h"
+
+namespace {
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAutoFillBackground(false);
+    return label;
+}
+
+}  // namespace
+
+QPixmap ProgramIcon() { return QPixmap(QStringLiteral(":/assets/sorvane_icon.png")); }
+
+frmAbout::frmAbout(QWidget* parent) : Form(parent)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("About Sorvane"));
+    setFont(MakeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(253, 255, 219));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    SetClientSizeTwips(7155, 4785);
+
+    Picture1 = MakeLabel(this, QStringLiteral("Picture1"), QString());
+    Picture1->setPixmap(ProgramIcon());
+    Label1 = MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("Sorvane"));
+    Label2 = MakeLabel(this, QStringLiteral("Label2"), QString());
+    btnReturn = new QPushButton(QStringLiteral("Return to Program"), this);
+    btnReturn->setObjectName(QStringLiteral("btnReturn"));
+    PlaceTwips(Picture1, 480, 360, 495, 615);
+    PlaceTwips(Label1, 1320, 360, 1935, 495);
+    PlaceTwips(Label2, 3600, 360, 1695, 255);
+    PlaceTwips(btnReturn, 3000, 3960, 2295, 495);
+    SetDefaultButton(btnReturn);
+    SetCancelButton(btnReturn);
+    btnReturn->setFocus();
+    connect(btnReturn, &QPushButton::clicked, this, [this] { CloseForm(); });
+
+    // Load
+    Label2->setText(QStringLiteral("Version - 1.2 (2004)"));
+}
+
+void ShowAbout(Activatable* opener, QWidget* parent)
+{
+    frmAbout about(parent);
+    ShowModal(&about, opener);
+}

@@ -1,0 +1,341 @@
+#include "iowa/frmIowaMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "design/numtext.h"
+#include "help/frmAbout.h"
+#include "help/frmLogo.h"
+#include "iowa/prefs.h"
+#include "platform/fonts.h"
+#include "platform/qtext.h"
+#include "platform/twips.h"
+#include "results/dispatch.h"
+#include "results/report.h"
+
+namespace {
+
+// Columns and rows of the screen, in twips.
+constexpr int kTextLeft = 360;        // the instruction lines
+constexpr int kTextWidth = 8880;
+constexpr int kButtonLeft = 1080;     // the row buttons
+constexpr int kButtonSize = 495;
+constexpr int kDescLeft = 1800;       // description labels
+constexpr int kDescWidth = 2700;      // rows 1 to 6
+constexpr int kLongDescWidth = 6300;  // rows 7 and C, which have no value
+constexpr int kValueLeft = 4650;      // value labels, right-aligned
+constexpr int kValueWidth = 1200;
+constexpr int kUnitLeft = 5970;       // unit labels, left-aligned
+constexpr int kUnitWidth = 750;
+constexpr int kFirstRowTop = 1440;
+constexpr int kRowPitch = 570;
+constexpr int kCommandGap = 150;  // rows 7 and C stand a little apart
+
+int RowTop(int row)
+{
+    const int index = row - 1;
+    return kFirstRowTop + index * kRowPitch + (row >= frmIowaMain::RowExternalLoads ? kCommandGap : 0);
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, Qt::Alignment align)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setAlignment(align | Qt::AlignVCenter);
+    return label;
+}
+
+QString Pattern(float value, int decimals) { return Q(FormatPattern(value, decimals)); }
+
+}  // namespace
+
+frmIowaMain::frmIowaMain(IOWA& d, QWidget* parent) : QMainWindow(parent), d_(d)
+{
+    setObjectName(QStringLiteral("frmIowaMain"));
+    setWindowTitle(QStringLiteral("Modified Iowa Formula"));
+    // Resizable, with a minimise button and a close box but no maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(QIcon(ProgramIcon()));
+    setFont(MakeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    QPalette palette = client->palette();
+    palette.setColor(QPalette::Window, QColor(224, 224, 224));
+    client->setPalette(palette);
+    client->setAutoFillBackground(true);
+    setCentralWidget(client);
+
+    BuildRows();
+    BuildMenus();
+
+    preview_ = new KeyPreviewFilter(
+        this, [this](QKeyEvent* e) { return KeyDown(e); }, [this](QKeyEvent* e) { return KeyUp(e); });
+}
+
+frmIowaMain::~frmIowaMain() = default;
+
+void frmIowaMain::BuildRows()
+{
+    QWidget* client = centralWidget();
+    lblIowaMainTitle1 = MakeLabel(
+        client, QStringLiteral("lblIowaMainTitle1"),
+        QStringLiteral("Calculation of the Long-Term Deflection of buried flexible pipe using the Modified Iowa Formula."),
+        Qt::AlignLeft);
+    lblIowaMainFooter1 =
+        MakeLabel(client, QStringLiteral("lblIowaMainFooter1"),
+                  QStringLiteral("To modify a parameter, CLICK ON or TYPE the number of that parameter."), Qt::AlignLeft);
+    lblIowaMainFooter2 =
+        MakeLabel(client, QStringLiteral("lblIowaMainFooter2"),
+                  QStringLiteral("To begin calculating, CLICK ON or TYPE the letter C.  PRESS F1 for Help."), Qt::AlignLeft);
+    PlaceTwips(lblIowaMainTitle1, kTextLeft, 210, kTextWidth, 255);
+    PlaceTwips(lblIowaMainFooter1, kTextLeft, 600, kTextWidth, 255);
+    PlaceTwips(lblIowaMainFooter2, kTextLeft, 870, kTextWidth, 255);
+
+    struct RowLayout {
+        int row;
+        QPushButton** button;
+        const char* buttonName;
+        const char* caption;
+        QLabel** desc;
+        const char* descName;
+        const char* descText;
+        QLabel** value;
+        const char* valueName;
+        QLabel** unit;
+        const char* unitName;
+    };
+    const RowLayout rows[] = {
+        {RowLagFactor, &btnPARM1, "btnPARM1", "1", &lblDescOfPARM1, "lblDescOfPARM1", "Deflection Lag Factor (DLF)",
+         &lblPARM1, "lblPARM1", nullptr, nullptr},
+        {RowBeddingK, &btnPARM2, "btnPARM2", "2", &lblDescOfPARM2, "lblDescOfPARM2", "Bedding Constant (K)", &lblPARM2,
+         "lblPARM2", nullptr, nullptr},
+        {RowPipeStiffness, &btnPARM3, "btnPARM3", "3", &lblDescOfPARM3, "lblDescOfPARM3", "Pipe Stiffness (PS)",
+         &lblPARM3, "lblPARM3", &lblUnitsOfPARM3, "lblUnitsOfPARM3"},
+        {RowSoilModulus, &btnPARM4, "btnPARM4", "4", &lblDescOfPARM4, "lblDescOfPARM4", "Soil Modulus (E')", &lblPARM4,
+         "lblPARM4", &lblUnitsOfPARM4, "lblUnitsOfPARM4"},
+        {RowDisplayOptions, &btnPARM5, "btnPARM5", "5", &lblDescOfPARM5, "lblDescOfPARM5", "Show External Load Values",
+         &lblPARM5, "lblPARM5", nullptr, nullptr},
+        {RowDeflLimit, &btnPARM6, "btnPARM6", "6", &lblDescOfPARM6, "lblDescOfPARM6", "Maximum Allowable Deflection",
+         &lblPARM6, "lblPARM6", &lblUnitsOfPARM6, "lblUnitsOfPARM6"},
+        {RowExternalLoads, &btnEarthLdParms, "btnEarthLdParms", "7", &lblDescOfEarthLdParms, "lblDescOfEarthLdParms",
+         "External Load Parameters", nullptr, nullptr, nullptr, nullptr},
+        {RowCalc, &btnCalcIowa, "btnCalcIowa", "C", &lblDescOfCalcIowa, "lblDescOfCalcIowa",
+         "Execute Modified Iowa Formula with Entered External Loads", nullptr, nullptr, nullptr, nullptr},
+    };
+    for (const RowLayout& r : rows) {
+        const int top = RowTop(r.row);
+        auto* button = new QPushButton(QString::fromLatin1(r.caption), client);
+        button->setObjectName(QString::fromLatin1(r.buttonName));
+        // Enter and Space press the row button that has the focus; none is the
+        // default button.
+        button->setAutoDefault(true);
+        PlaceTwips(button, kButtonLeft, top, kButtonSize, kButtonSize);
+        const int row = r.row;
+        connect(button, &QPushButton::clicked, this, [this, row] { RowAction(row); });
+        *r.button = button;
+
+        QLabel* desc = MakeLabel(client, QString::fromLatin1(r.descName), QString::fromLatin1(r.descText),
+                                 Qt::AlignLeft);
+        PlaceTwips(desc, kDescLeft, top, r.value ? kDescWidth : kLongDescWidth, kButtonSize);
+        *r.desc = desc;
+        if (r.value) {
+            QLabel* value = MakeLabel(client, QString::fromLatin1(r.valueName), QString(), Qt::AlignRight);
+            PlaceTwips(value, kValueLeft, top, kValueWidth, kButtonSize);
+            *r.value = value;
+        }
+        if (r.unit) {
+            QLabel* unit = MakeLabel(client, QString::fromLatin1(r.unitName), QString(), Qt::AlignLeft);
+            PlaceTwips(unit, kUnitLeft, top, kUnitWidth, kButtonSize);
+            *r.unit = unit;
+        }
+    }
+    lblUnitsOfPARM6->setText(QStringLiteral("%"));
+
+    // Tab order C, 1 .. 7: btnCalcIowa has the focus when the screen opens.
+    QWidget* order[] = {btnCalcIowa, btnPARM1, btnPARM2, btnPARM3, btnPARM4, btnPARM5, btnPARM6, btnEarthLdParms};
+    for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+    btnCalcIowa->setFocus();
+}
+
+void frmIowaMain::BuildMenus()
+{
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("menuBar"));
+    // Menus in the plain face, as the system draws them.
+    bar->setFont(MakeFont(QStringLiteral("MS Sans Serif"), 8.25, false));
+
+    mnuFilE = bar->addMenu(QStringLiteral("&File"));
+    mnuFilE->setObjectName(QStringLiteral("mnuFilE"));
+    mnuFilSave = mnuFilE->addAction(QStringLiteral("&Save Preferences"));
+    mnuFilSave->setObjectName(QStringLiteral("mnuFilSave"));
+    mnuFilSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuHyp1 = mnuFilE->addSeparator();
+    mnuHyp1->setObjectName(QStringLiteral("mnuHyp1"));
+    mnuFilPrint = mnuFilE->addAction(QStringLiteral("&Print Results"));
+    mnuFilPrint->setObjectName(QStringLiteral("mnuFilPrint"));
+    mnuFilPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    mnuFilNew = mnuFilE->addAction(QStringLiteral("&New Page For Each Table"));
+    mnuFilNew->setObjectName(QStringLiteral("mnuFilNew"));
+    mnuFilNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnuFilNew->setCheckable(true);
+    mnuFilHyp2 = mnuFilE->addSeparator();
+    mnuFilHyp2->setObjectName(QStringLiteral("mnuFilHyp2"));
+    mnuFilExit = mnuFilE->addAction(QStringLiteral("E&xit"));
+    mnuFilExit->setObjectName(QStringLiteral("mnuFilExit"));
+    mnuFilExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    mnuHelp = bar->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuHelAbout = mnuHelp->addAction(QStringLiteral("&About Sorvane..."));
+    mnuHelAbout->setObjectName(QStringLiteral("mnuHelAbout"));
+
+    // Shortcuts work while the File menu is closed, as long as the item is
+    // enabled: Ctrl+P does nothing while Print Results is disabled.
+    addAction(mnuFilSave);
+    addAction(mnuFilPrint);
+    addAction(mnuFilNew);
+    addAction(mnuFilExit);
+
+    connect(mnuFilSave, &QAction::triggered, this, [this] { SavePreferences(d_); });
+    connect(mnuFilPrint, &QAction::triggered, this, [this] { PrintResultsCommand(d_); });
+    connect(mnuFilNew, &QAction::triggered, this, &frmIowaMain::NewPageToggle);
+    connect(mnuFilExit, &QAction::triggered, this, [this] { EndProgram(); });
+    connect(mnuHelAbout, &QAction::triggered, this, [this] { ShowAbout(this, this); });
+}
+
+bool frmIowaMain::Start()
+{
+    if (!Load()) return false;
+    show();
+    btnCalcIowa->setFocus();
+    RunActivate();
+    return true;
+}
+
+bool frmIowaMain::Load()
+{
+    // The top left corner of the screen, 9600 x 7200 twips.
+    move(0, 0);
+    resize(TwipsToPixels(9600), TwipsToPixels(7200));
+
+    ReadPreferences(d_);
+    SetStartValues(d_);
+    ShowLagFactor(2);
+    ShowBeddingK();
+    ShowPipeStiffness();
+    ShowSoilModulus();
+    ShowLoadsChoice();
+    ShowMaxDeflection();
+    ShowNewPageMark();
+
+    return ShowDisclaimer();
+}
+
+void frmIowaMain::RunActivate()
+{
+    mnuFilPrint->setEnabled(d_.NumDiams != 0);
+    ShowNewPageMark();
+}
+
+void frmIowaMain::ShowLagFactor(int decimals) { lblPARM1->setText(Pattern(d_.LagFactor, decimals)); }
+
+void frmIowaMain::ShowBeddingK() { lblPARM2->setText(Pattern(d_.BeddingK[d_.Opt(OptBedding)], 3)); }
+
+void frmIowaMain::ShowPipeStiffness()
+{
+    const int unit = d_.Opt(OptPSUnits);
+    const float shown = d_.PipeStiffness * d_.LoadUnitFactor[unit];
+    lblPARM3->setText(Pattern(shown, 0));
+    lblUnitsOfPARM3->setText(Q(d_.LoadUnitName[unit]));
+}
+
+void frmIowaMain::ShowSoilModulus()
+{
+    const int unit = d_.Opt(OptEUnits);
+    const float shown = d_.SoilModulus * d_.LoadUnitFactor[unit];
+    lblPARM4->setText(Pattern(shown, 0));
+    lblUnitsOfPARM4->setText(Q(d_.LoadUnitName[unit]));
+}
+
+void frmIowaMain::ShowLoadsChoice() { lblPARM5->setText(Q(d_.ShowLoadsName[d_.Opt(OptShowLoads)])); }
+
+void frmIowaMain::ShowMaxDeflection() { lblPARM6->setText(Pattern(d_.MaxDeflection, 1)); }
+
+void frmIowaMain::ShowNewPageMark() { mnuFilNew->setChecked(d_.NewPagePerTable != 0); }
+
+void frmIowaMain::NewPageToggle()
+{
+    d_.NewPagePerTable = d_.NewPagePerTable == 0 ? 1 : 0;
+    ShowNewPageMark();
+}
+
+void frmIowaMain::RowAction(int row)
+{
+    switch (row) {
+    case RowLagFactor: LagFactorRow(); break;
+    case RowBeddingK: BeddingKRow(); break;
+    case RowPipeStiffness: PipeStiffnessRow(); break;
+    case RowSoilModulus: SoilModulusRow(); break;
+    case RowDisplayOptions: DisplayOptionsRow(); break;
+    case RowDeflLimit: DeflLimitRow(); break;
+    case RowExternalLoads: ExternalLoadsRow(); break;
+    case RowCalc: CalculateRow(); return;  // the focus stays where it is
+    default: return;
+    }
+    if (btnCalcIowa->isVisible()) btnCalcIowa->setFocus();
+}
+
+// The dialogs of rows 1 to 7 are not there yet; each row function opens its
+// dialog through its launcher and then rewrites its row.
+void frmIowaMain::LagFactorRow() {}
+void frmIowaMain::BeddingKRow() {}
+void frmIowaMain::PipeStiffnessRow() {}
+void frmIowaMain::SoilModulusRow() {}
+void frmIowaMain::DisplayOptionsRow() {}
+void frmIowaMain::DeflLimitRow() {}
+void frmIowaMain::ExternalLoadsRow() {}
+
+void frmIowaMain::CalculateRow() { CalculateCommand(d_, this, this); }
+
+bool frmIowaMain::KeyDown(QKeyEvent* event)
+{
+    // The row keys, by the character they type; the key goes on to the
+    // focused control all the same.
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    const QString text = event->text();
+    if (text.size() != 1) return false;
+    const QChar ch = text.front();
+    if (ch >= QLatin1Char('1') && ch <= QLatin1Char('7')) RowAction(ch.unicode() - '0');
+    else if (ch == QLatin1Char('c') || ch == QLatin1Char('C')) RowAction(RowCalc);
+    return false;
+}
+
+bool frmIowaMain::KeyUp(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_F1 || event->isAutoRepeat()) return false;
+    ShowHelp();
+    return true;
+}
+
+// The screen's help page comes with the help pages.
+void frmIowaMain::ShowHelp() {}
+
+void frmIowaMain::EndProgram()
+{
+    // Leaves the event loop: main returns, and nothing is saved on the way.
+    QCoreApplication::exit(0);
+}
+
+void frmIowaMain::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    EndProgram();
+}
