@@ -1,0 +1,57 @@
+// "Outside Diameters": up to six pipe outside diameters, the columns of every
+// result table.
+//
+// The dialog keeps nothing of its own; it talks to its caller through the
+// design data only:
+//   opening   fills the row captions with the unit name, the boxes with the
+//             non-zero DiamDisp, shows the red warning when Calculate found no
+//             diameter (NumDiams 0 and not asked for by NewDiamFlag), clears
+//             NewDiamFlag;
+//   LostFocus of box k stores DiamDisp(k) and DiamIn(k);
+//   each button re-reads all six boxes, refuses a negative or unstorable
+//             entry, packs the positive ones to the front (box order,
+//             duplicates kept), sets NumDiams and then DiamExitCode:
+//             1 RETURN to Iowa, 2 RETURN to External Load Menu (Esc),
+//             3 Calculate (Enter; refused without a diameter).
+#pragma once
+
+#include <array>
+
+#include "design/iowa.h"
+#include "platform/form.h"
+
+class QLabel;
+class QPushButton;
+class TextBox;
+
+class frmDIDH : public Form {
+    Q_OBJECT
+public:
+    // Creates the dialog and fills it from d (the dialog's Load).
+    explicit frmDIDH(IOWA& d, QWidget* parent = nullptr);
+
+    // The message for an entry too large for a 32-bit field.
+    static QString TooLargeMessage();
+
+protected:
+    // F1: the dialog's help page is not written yet.
+    void ShowHelp() override {}
+
+private:
+    void Load();
+    void StoreBox(int k);
+    // The common leaving procedure; false when an entry was refused.
+    bool StoreDiameters();
+    void CalcClick();
+    void GotoEarthClick();
+    void GotoIowaClick();
+
+    IOWA& d_;
+    QLabel* lblNoDiams = nullptr;
+    QLabel* lblDIDHTitle = nullptr;
+    std::array<QLabel*, 7> lblDescOfDIDH{};  // 1..6
+    std::array<TextBox*, 7> txtDIDH{};       // 1..6
+    QPushButton* btnGotoIowa = nullptr;
+    QPushButton* btnCalc = nullptr;
+    QPushButton* btnGotoEarth = nullptr;
+};
