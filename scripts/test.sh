@@ -15,7 +15,7 @@ echo "==> Building with AddressSanitizer and UndefinedBehaviorSanitizer (build-a
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSORVANE_SANITIZE=ON -DSORVANE_BENCHMARKS=OFF >/dev/null
 cmake --build build-asan -j"$(nproc)"
 echo "==> Running the tests under the sanitizers"
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:halt_on_error=1
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
 
