@@ -1,4 +1,9 @@
 // The printed report: the deflection table and/or the external-load table.
+//
+// Every cell is computed by the engine as it is printed. A table prints all
+// its rows in one pass, starting at the first depth of the range; the page
+// depths of the result screens and their paging flag are left alone, so a
+// result screen's next page continues where it stood after a print.
 #pragma once
 
 #include "design/iowa.h"
@@ -16,3 +21,19 @@ void PrintResultsTo(IOWA& d, TextOut& out);
 // File > Print Results on a menu screen: refused with a message while no
 // outside diameter exists, else PrintResults.
 void PrintResultsCommand(IOWA& d);
+
+// One table: its heading block, then its rows; neither ends the document.
+void PrintDeflReport(IOWA& d, TextOut& out);
+void PrintLoadReport(IOWA& d, TextOut& out);
+
+// The rows of one table at the current print position, from DepthIn(1) to
+// DepthIn(2) by DepthIn(3), the heading block again after a page break, and
+// the closing rule. An increment that is not positive, or too small to move a
+// single-precision depth on, ends the rows after the depth it stands at.
+void PrintDeflRows(IOWA& d, TextOut& out);
+void PrintLoadRows(IOWA& d, TextOut& out);
+
+// Tests: PrintResults prints on this output in place of the system's default
+// printer; nullptr restores the printer. Failures of a PrinterTextOut given
+// here are reported as the printer's are.
+void SetReportOutputForTests(TextOut* out);
