@@ -151,10 +151,13 @@ ScreenTextOut::ScreenTextOut(int width, int height, const QColor& background)
 
 double ScreenTextOut::AverageCharWidth() const
 {
-    return QFontMetricsF(CurrentFont(), &image_).averageCharWidth();
+    const QFontMetricsF metrics(CurrentFont(), &image_);
+    if (columnSample_.isEmpty()) return metrics.averageCharWidth();
+    return metrics.horizontalAdvance(columnSample_) / columnSample_.size();
 }
 
-double ScreenTextOut::LineHeight() const { return QFontMetricsF(CurrentFont(), &image_).height(); }
+// Whole pixels, so that the rows of a table stand evenly apart.
+double ScreenTextOut::LineHeight() const { return std::ceil(QFontMetricsF(CurrentFont(), &image_).height()); }
 
 double ScreenTextOut::TextWidth(const QString& text) const
 {

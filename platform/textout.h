@@ -164,6 +164,11 @@ public:
     // Called after every change of the drawing (the surface repaints).
     std::function<void()> Changed;
 
+    // The characters whose average advance is the width of a character
+    // column; empty (the default) takes the average character width of the
+    // current font.
+    void SetColumnSample(const QString& sample) { columnSample_ = sample; }
+
     double ScaleWidth() const override { return image_.width(); }
     double AverageCharWidth() const override;
     double LineHeight() const override;
@@ -177,6 +182,7 @@ protected:
 private:
     QImage image_;
     QColor background_;
+    QString columnSample_;
 };
 
 // A widget that shows a ScreenTextOut's drawing and repaints it as needed.

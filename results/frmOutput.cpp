@@ -1,5 +1,156 @@
 #include "results/frmOutput.h"
 
-// Placeholder until the result screen is written.
-void ShowDeflections(IOWA&, Activatable*, QWidget*) {}
-void SetOutputReturnCaption(const QString&) {}
+#include <QApplication>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+
+#include "platform/fonts.h"
+#include "platform/textout.h"
+#include "platform/twips.h"
+#include "results/report.h"
+
+namespace {
+
+const QString kDesignedReturnCaption = QStringLiteral("&Return To Program");
+
+// The caption set for the next opening, empty for the designed one.
+QString& NextReturnCaption()
+{
+    static QString caption;
+    return caption;
+}
+
+// The system colours by name: the window colour and the window-text colour.
+QColor WindowColor() { return QApplication::palette().color(QPalette::Base); }
+QColor WindowTextColor() { return QApplication::palette().color(QPalette::Text); }
+
+constexpr int kButtonTop = 6240;
+constexpr int kButtonHeight = 495;
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left, int width)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    PlaceTwips(button, left, kButtonTop, width, kButtonHeight);
+    return button;
+}
+
+}  // namespace
+
+ResultScreen::ResultScreen(IOWA& d, QWidget* parent, const QString& caption) : Form(parent), d_(d)
+{
+    setWindowTitle(caption);
+    setFont(MakeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, WindowColor());
+    colours.setColor(QPalette::WindowText, WindowTextColor());
+    setPalette(colours);
+    setAutoFillBackground(true);
+
+    // Placed at the top left corner, 640 x 480, whatever it was before.
+    SetClientSizeTwips(9600, 7200);
+    move(0, 0);
+
+    // The surface first, so that the buttons stand on top of it.
+    surface_ = new TextSurface(this, TwipsToPixels(9600), TwipsToPixels(7200), WindowColor());
+    surface_->move(0, 0);
+    ScreenTextOut& out = surface_->Out();
+    // A column is as wide as a figure of the screen's face. The numbers of a
+    // column then end at the same pixel whatever their count of digits, and
+    // six diameter columns fit the 640 pixels, which they would not at the
+    // face's average character width (wider letters than the face the
+    // columns were laid out for).
+    out.SetColumnSample(QStringLiteral("0123456789."));
+    out.SetFontName(QStringLiteral("MS Sans Serif"));
+    out.SetFontSize(8.25);
+    out.SetFontBold(true);
+    out.SetForeColor(WindowTextColor());
+
+    btnPrint = MakeButton(this, "btnPrint", QStringLiteral("&Print Output"), 100, 1335);
+    btnReturn = MakeButton(this, "btnReturn", kDesignedReturnCaption, 1560, 2055);
+    btnShow = MakeButton(this, "btnShow", QStringLiteral("Show &Next Page"), 3740, 1575);
+    btnShow->hide();
+    SetDefaultButton(btnShow);
+    SetCancelButton(btnReturn);
+
+    connect(btnShow, &QPushButton::clicked, this, [this] { DrawPage(); });
+    connect(btnPrint, &QPushButton::clicked, this, &ResultScreen::PrintClicked);
+    connect(btnReturn, &QPushButton::clicked, this, &ResultScreen::ReturnClicked);
+}
+
+TextOut& ResultScreen::Out() { return surface_->Out(); }
+
+void ResultScreen::MoreRowsFollow()
+{
+    btnShow->show();
+    btnShow->setFocus();
+}
+
+void ResultScreen::TableEnds() { btnShow->hide(); }
+
+void ResultScreen::PrintClicked()
+{
+    PrintResults(d_);
+    btnReturn->setFocus();
+}
+
+void ResultScreen::ReturnClicked()
+{
+    TextOut& out = Out();
+    out.SetCurrentX(0);
+    out.SetCurrentY(0);
+    d_.PageFlag = 0;
+    ResetPaging();
+    btnShow->hide();
+    out.Cls();
+    CloseForm();
+}
+
+// ---------------------------------------------------------------------------
+
+frmOutput::frmOutput(IOWA& d, QWidget* parent) : ResultScreen(d, parent, QStringLiteral("Calculated Deflections"))
+{
+    setObjectName(QStringLiteral("frmOutput"));
+
+    QString& next = NextReturnCaption();
+    btnReturn->setText(next.isEmpty() ? kDesignedReturnCaption : next);
+    next.clear();
+
+    lblOverDeflect = new QLabel(
+        QStringLiteral("Values in RED show that the Calculated Deflection exceeds the Allowable Deflection"), this);
+    lblOverDeflect->setObjectName(QStringLiteral("lblOverDeflect"));
+    lblOverDeflect->setWordWrap(true);
+    lblOverDeflect->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette red = lblOverDeflect->palette();
+    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    red.setColor(QPalette::Window, WindowColor());
+    lblOverDeflect->setPalette(red);
+    lblOverDeflect->setAutoFillBackground(true);
+    PlaceTwips(lblOverDeflect, 5500, 6280, 3855, 375);
+    lblOverDeflect->hide();
+}
+
+void frmOutput::DrawPage()
+{
+    TextOut& out = Out();
+    out.Cls();
+    ShowDeflHeader(d_, out);
+    ShowDeflRows(d_, out, *this);
+}
+
+void frmOutput::ResetPaging()
+{
+    d_.DeflPageDepth = d_.DepthIn[1];
+    lblOverDeflect->hide();
+}
+
+void frmOutput::DeflectionAtLimit() { lblOverDeflect->show(); }
+
+void ShowDeflections(IOWA& d, Activatable* opener, QWidget* parent)
+{
+    frmOutput form(d, parent);
+    ShowModal(&form, opener);
+}
+
+void SetOutputReturnCaption(const QString& caption) { NextReturnCaption() = caption; }

@@ -1,4 +1,25 @@
 #include "results/frmOutput2.h"
 
-// Placeholder until the result screen is written.
-void ShowExternalLoads(IOWA&, Activatable*, QWidget*) {}
+#include "platform/textout.h"
+
+frmOutput2::frmOutput2(IOWA& d, QWidget* parent)
+    : ResultScreen(d, parent, QStringLiteral("Calculated External Loads"))
+{
+    setObjectName(QStringLiteral("frmOutput2"));
+}
+
+void frmOutput2::DrawPage()
+{
+    TextOut& out = Out();
+    out.Cls();
+    ShowLoadHeader(d_, out);
+    ShowLoadRows(d_, out, *this);
+}
+
+void frmOutput2::ResetPaging() { d_.LoadPageDepth = d_.DepthIn[1]; }
+
+void ShowExternalLoads(IOWA& d, Activatable* opener, QWidget* parent)
+{
+    frmOutput2 form(d, parent);
+    ShowModal(&form, opener);
+}

@@ -1,0 +1,48 @@
+// Design data and page events shared by the result screen tests.
+#pragma once
+
+#include <initializer_list>
+
+#include "design/iowa.h"
+#include "engine/engine.h"
+#include "results/resulttables.h"
+
+// The start values with the default options and the given diameters, in the
+// pipe dimension unit of the options.
+inline IOWA StartRecord(std::initializer_list<float> diametersIn = {12, 24, 36})
+{
+    IOWA d{};
+    LoadDefaultOptions(d);
+    SetStartValues(d);
+    for (float od : diametersIn) {
+        ++d.NumDiams;
+        d.DiamIn[d.NumDiams] = od;
+        d.DiamDisp[d.NumDiams] = od;
+    }
+    return d;
+}
+
+inline void SetDepths(IOWA& d, float first, float last, float step)
+{
+    d.DepthIn[1] = first;
+    d.DepthIn[2] = last;
+    d.DepthIn[3] = step;
+}
+
+// The deflection in percent that a cell shows, as the table forms it.
+inline float CellPercent(IOWA d, float depth, float od)
+{
+    d.CurDiamIn = od;
+    IowaDeflection(d, depth);
+    return d.DeflRatio * 100.0f;
+}
+
+// What a page told its screen.
+struct PageEvents : ResultPageEvents {
+    int more = 0;
+    int ends = 0;
+    int atLimit = 0;
+    void MoreRowsFollow() override { ++more; }
+    void TableEnds() override { ++ends; }
+    void DeflectionAtLimit() override { ++atLimit; }
+};
