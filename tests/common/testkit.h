@@ -6,8 +6,10 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
+#include "design/iowa.h"
 #include "platform/msgbox.h"
 
 // Records every message box while it lives, instead of showing it.
@@ -38,3 +40,14 @@ T* Child(QWidget* window, const QString& name)
 {
     return window ? window->findChild<T*>(name) : nullptr;
 }
+
+// The start values with the default options and the given outside diameters
+// (inches, shown in inches).
+IOWA StartRecord(std::initializer_list<float> diametersIn = {12, 24, 36});
+
+// Fails the running test when a visible label of window is too small for its
+// text or reaches out of the window.
+void VerifyNoLabelClips(QWidget* window);
+
+// Saves a picture of w as name into the folder $SORVANE_SHOTS, when it is set.
+void Shoot(QWidget* w, const QString& name);

@@ -10,33 +10,6 @@
 
 namespace {
 
-// Every label shows its whole text within its own box and the window.
-void VerifyNoLabelClips(QWidget* window)
-{
-    for (QLabel* label : window->findChildren<QLabel*>()) {
-        if (label->text().isEmpty() || !label->isVisible()) continue;
-        const QRect room = label->contentsRect();
-        const QFontMetrics fm(label->font());
-        const QRect need = fm.boundingRect(room, int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0),
-                                           label->text());
-        QVERIFY2(need.width() <= room.width() && need.height() <= room.height(),
-                 qPrintable(QStringLiteral("%1 \"%2\" needs %3 x %4, has %5 x %6")
-                                .arg(label->objectName(), label->text())
-                                .arg(need.width())
-                                .arg(need.height())
-                                .arg(room.width())
-                                .arg(room.height())));
-        QVERIFY2(window->rect().contains(label->geometry()), qPrintable(label->objectName()));
-    }
-}
-
-void Shoot(QWidget* w, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("SORVANE_SHOTS");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(dir);
-    w->grab().save(QDir(dir).filePath(name));
-}
 
 // A key press and release at the focused control of the modal window.
 void Press(int key, const QString& text)

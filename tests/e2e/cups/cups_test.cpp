@@ -219,19 +219,6 @@ private:
 
 Scheduler* theScheduler = nullptr;
 
-IOWA Design(std::initializer_list<float> diameters)
-{
-    IOWA d;
-    LoadDefaultOptions(d);
-    SetStartValues(d);
-    d.NumDiams = 0;
-    for (float od : diameters) {
-        ++d.NumDiams;
-        d.DiamIn[d.NumDiams] = od;
-        d.DiamDisp[d.NumDiams] = od;
-    }
-    return d;
-}
 
 QString Tool(const QString& program, const QStringList& args)
 {
@@ -276,7 +263,7 @@ private slots:
 
     void oneReportIsOneJob()
     {
-        IOWA d = Design({12, 24, 36});
+        IOWA d = StartRecord({12, 24, 36});
         MsgRecorder messages;
         PrintResults(d);
         QVERIFY(messages.shown.empty());
@@ -293,7 +280,7 @@ private slots:
 
     void newPagePerTableGivesTwoJobs()
     {
-        IOWA d = Design({12, 24});
+        IOWA d = StartRecord({12, 24});
         d.NewPagePerTable = 1;
         d.DepthIn = {0, 12, 1200, 12};  // 1 to 100 Ft: more than a page each
         MsgRecorder messages;
@@ -318,7 +305,7 @@ private slots:
 
     void refusalWithoutDiametersSendsNothing()
     {
-        IOWA d = Design({});
+        IOWA d = StartRecord({});
         MsgRecorder messages;
         PrintResultsCommand(d);
         QCOMPARE(messages.shown.size(), std::size_t(1));
@@ -329,7 +316,7 @@ private slots:
     void refusedJobIsReported()
     {
         QCOMPARE(RunTool({"cupsreject", kQueue}), 0);
-        IOWA d = Design({12});
+        IOWA d = StartRecord({12});
         MsgRecorder messages;
         PrintResults(d);
         RunTool({"cupsaccept", kQueue});
@@ -357,7 +344,7 @@ private slots:
         };
         FailingSecondSheet printer(QPrinterInfo::defaultPrinter());
         SetReportOutputForTests(&printer);
-        IOWA d = Design({12});
+        IOWA d = StartRecord({12});
         d.DepthIn = {0, 12, 1200, 12};
         MsgRecorder messages;
         PrintResults(d);

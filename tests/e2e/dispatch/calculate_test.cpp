@@ -21,7 +21,7 @@ const QString NoDiams = "At least one outside diameter must be entered before th
 void WhenUp(const QString& name, std::function<void(QWidget*)> action, int timeoutMs = 5000)
 {
     auto* timer = new QTimer(qApp);
-    auto* clock = new QElapsedTimer;
+    auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, timer, [=] {
@@ -30,7 +30,6 @@ void WhenUp(const QString& name, std::function<void(QWidget*)> action, int timeo
         if (!ready && clock->elapsed() <= timeoutMs) return;
         timer->stop();
         timer->deleteLater();
-        delete clock;
         if (ready) {
             action(modal);
             return;
@@ -50,7 +49,7 @@ void WhenUp(const QString& name, std::function<void(QWidget*)> action, int timeo
 void CloseEvery(const QString& name, int& count, int timeoutMs)
 {
     auto* timer = new QTimer(qApp);
-    auto* clock = new QElapsedTimer;
+    auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, timer, [=, &count] {
@@ -62,7 +61,6 @@ void CloseEvery(const QString& name, int& count, int timeoutMs)
         if (clock->elapsed() <= timeoutMs) return;
         timer->stop();
         timer->deleteLater();
-        delete clock;
     });
     timer->start();
 }

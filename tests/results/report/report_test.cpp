@@ -22,19 +22,6 @@
 
 namespace {
 
-IOWA Design(std::initializer_list<float> diameters)
-{
-    IOWA d;
-    LoadDefaultOptions(d);
-    SetStartValues(d);
-    d.NumDiams = 0;
-    for (float od : diameters) {
-        ++d.NumDiams;
-        d.DiamIn[d.NumDiams] = od;
-        d.DiamDisp[d.NumDiams] = od;
-    }
-    return d;
-}
 
 // A recorder that notes where each document ended.
 class DocRecorder : public RecordingTextOut {
@@ -167,7 +154,7 @@ private slots:
 
     void deflectionHeaderLayout()
     {
-        IOWA d = Design({12, 24, 36});
+        IOWA d = StartRecord({12, 24, 36});
         d.Opt(OptLiveLoad) = 2;
         d.Opt(OptLiveLoadType) = 1;
         d.Opt(OptLoadMotion) = 1;
@@ -228,7 +215,7 @@ private slots:
 
     void loadHeaderLayout()
     {
-        IOWA d = Design({12});
+        IOWA d = StartRecord({12});
         d.Opt(OptLoadUnits) = LoadUnitKNM;
         RecordingTextOut out;
         PrintLoadHeader(d, out);
@@ -286,7 +273,7 @@ private slots:
         QFETCH(int, travelDir);
         QFETCH(int, wheelUnits);
         QFETCH(QStringList, lines);
-        IOWA d = Design({12});
+        IOWA d = StartRecord({12});
         d.Opt(OptLiveLoad) = 2;
         d.Opt(OptLiveLoadType) = type;
         d.Opt(OptLoadMotion) = motion;
@@ -302,7 +289,7 @@ private slots:
 
     void noLiveLoadEndsTitleWithBlank()
     {
-        IOWA d = Design({12});
+        IOWA d = StartRecord({12});
         RecordingTextOut out;
         PrintDeflHeader(d, out);
         QCOMPARE(out.LineText(1, 0), QStringLiteral("PIPE DEFLECTION, % "));
@@ -327,7 +314,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, offset);
         for (bool load : {false, true}) {
-            IOWA d = Design({12, 12, diameter});
+            IOWA d = StartRecord({12, 12, diameter});
             RecordingTextOut out;
             load ? PrintLoadHeader(d, out) : PrintDeflHeader(d, out);
             const auto* item = out.Find(text);
@@ -340,7 +327,7 @@ private slots:
 
     void defaultRangeGivesFifteenRows()
     {
-        IOWA d = Design({12, 24, 36});
+        IOWA d = StartRecord({12, 24, 36});
         d.Opt(OptShowLoads) = 1;
         DocRecorder out;
         PrintResultsTo(d, out);
@@ -381,7 +368,7 @@ private slots:
     {
         QFETCH(float, depthIn);
         QFETCH(QString, row);
-        IOWA d = Design({12});
+        IOWA d = StartRecord({12});
         d.DepthIn = {0, depthIn, depthIn, 12};
         RecordingTextOut out;
         PrintDeflReport(d, out);
@@ -390,7 +377,7 @@ private slots:
 
     void overAtExactlyTheLimit()
     {
-        IOWA d = Design({24});
+        IOWA d = StartRecord({24});
         d.DepthIn = {0, 120, 120, 12};
         d.CurDiamIn = 24;
         IowaDeflection(d, 120.0f);
@@ -426,7 +413,7 @@ private slots:
         QFETCH(int, column);
         // Without a live load the percentage is proportional to the lag
         // factor; scale it onto the target and read the engine's value back.
-        IOWA d = Design({24});
+        IOWA d = StartRecord({24});
         d.MaxDeflection = 50;
         d.DepthIn = {0, 120, 120, 12};
         d.CurDiamIn = 24;
@@ -473,7 +460,7 @@ private slots:
         QFETCH(int, decimals);
         QFETCH(double, low);
         QFETCH(double, high);
-        IOWA d = Design({od});
+        IOWA d = StartRecord({od});
         d.Opt(OptLoadUnits) = units;
         d.DepthIn = {0, depthIn, depthIn, 12};
         d.CurDiamIn = od;
@@ -491,7 +478,7 @@ private slots:
     void cellsOfEveryColumn()
     {
         // The cell of column k uses diameter k, and its bar stands at c - 7.
-        IOWA d = Design({12, 24, 36, 48, 60, 72});
+        IOWA d = StartRecord({12, 24, 36, 48, 60, 72});
         d.Opt(OptLoadUnits) = LoadUnitPsi;  // a pressure: W / OD, the same for every diameter
         d.DepthIn = {0, 240, 240, 12};
         RecordingTextOut out;
@@ -507,7 +494,7 @@ private slots:
     void pageBreakRepeatsHeadingBlock()
     {
         // 40 rows on pages of 30 lines: the table runs onto a second page.
-        IOWA d = Design({12, 24});
+        IOWA d = StartRecord({12, 24});
         d.Opt(OptShowLoads) = 1;
         d.DepthIn = {0, 12, 480, 12};
         RecordingTextOut out(640, 30 * kLine);
@@ -566,7 +553,7 @@ private slots:
         QFETCH(int, newPage);
         QFETCH(int, documents);
         QFETCH(QStringList, titles);
-        IOWA d = Design({12, 24});
+        IOWA d = StartRecord({12, 24});
         d.Opt(OptShowLoads) = show;
         d.NewPagePerTable = newPage;
         DocRecorder out;
@@ -592,7 +579,7 @@ private slots:
 
     void loadTableFiveLinesBelowDeflectionTable()
     {
-        IOWA d = Design({12});
+        IOWA d = StartRecord({12});
         DocRecorder out;
         PrintResultsTo(d, out);
         QCOMPARE(out.lines.size(), std::size_t(10));
@@ -608,7 +595,7 @@ private slots:
         // With the deflection table already on its second page, the load
         // table's block is printed once where it begins and again only after
         // a real page break.
-        IOWA d = Design({12});
+        IOWA d = StartRecord({12});
         d.DepthIn = {0, 12, 600, 12};  // 50 rows each
         DocRecorder out(640, 40 * kLine);
         PrintResultsTo(d, out);
@@ -661,7 +648,7 @@ private slots:
         QFETCH(float, end);
         QFETCH(float, step);
         QFETCH(int, rows);
-        IOWA d = Design({12});
+        IOWA d = StartRecord({12});
         d.DepthIn = {0, start, end, step};
         for (bool load : {false, true}) {
             RecordingTextOut out;
@@ -673,7 +660,7 @@ private slots:
 
     void printLeavesScreenPagingAndFontAlone()
     {
-        IOWA d = Design({12, 24});
+        IOWA d = StartRecord({12, 24});
         d.PageFlag = 1;
         d.DeflPageDepth = 123;
         d.LoadPageDepth = 456;
@@ -692,7 +679,7 @@ private slots:
 
     void commandRefusesWithoutDiameters()
     {
-        IOWA d = Design({});
+        IOWA d = StartRecord({});
         DocRecorder out;
         SetReportOutputForTests(&out);
         MsgRecorder messages;
@@ -707,7 +694,7 @@ private slots:
         QVERIFY(out.lines.empty());
         QVERIFY(out.documentEnds.empty());
 
-        d = Design({12});
+        d = StartRecord({12});
         PrintResultsCommand(d);
         QCOMPARE(messages.shown.size(), std::size_t(1));
         QCOMPARE(out.documentEnds.size(), std::size_t(1));
@@ -717,7 +704,7 @@ private slots:
     void noPrinterInstalled()
     {
         // main() points the print system at a scheduler that does not exist.
-        IOWA d = Design({12});
+        IOWA d = StartRecord({12});
         MsgRecorder messages;
         PrintResults(d);
         QCOMPARE(messages.shown.size(), std::size_t(1));
@@ -731,7 +718,7 @@ private slots:
         if (!HavePoppler()) QSKIP("pdftotext (poppler-utils) is not installed");
         QTemporaryDir dir;
         const QString file = dir.filePath("long.pdf");
-        IOWA d = Design({12, 24, 36});
+        IOWA d = StartRecord({12, 24, 36});
         d.Opt(OptShowLoads) = 1;
         d.DepthIn = {0, 12, 2400, 12};  // 1 to 200 Ft
         PrinterTextOut out(PrinterTextOut::PdfFile{file});
@@ -785,7 +772,7 @@ private slots:
     {
         if (!HavePoppler()) QSKIP("pdftotext (poppler-utils) is not installed");
         QTemporaryDir dir;
-        IOWA d = Design({12, 24});
+        IOWA d = StartRecord({12, 24});
         d.NewPagePerTable = 1;
         PrinterTextOut out(PrinterTextOut::PdfFile{dir.filePath("report.pdf")});
         PrintResultsTo(d, out);
@@ -807,7 +794,7 @@ private slots:
         const QString file = dir.filePath("missing-folder/report.pdf");
         PrinterTextOut out(PrinterTextOut::PdfFile{file});
         SetReportOutputForTests(&out);
-        IOWA d = Design({12});
+        IOWA d = StartRecord({12});
         MsgRecorder messages;
         PrintResults(d);
         QCOMPARE(messages.shown.size(), std::size_t(1));
@@ -838,7 +825,7 @@ private slots:
         const QString file = dir.filePath("report.pdf");
         FailingSecondSheet out(PrinterTextOut::PdfFile{file});
         SetReportOutputForTests(&out);
-        IOWA d = Design({12, 24});
+        IOWA d = StartRecord({12, 24});
         d.NewPagePerTable = 1;
         d.DepthIn = {0, 12, 2400, 12};
         MsgRecorder messages;

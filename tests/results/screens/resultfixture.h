@@ -6,21 +6,8 @@
 #include "design/iowa.h"
 #include "engine/engine.h"
 #include "results/resulttables.h"
+#include "testkit.h"
 
-// The start values with the default options and the given diameters, in the
-// pipe dimension unit of the options.
-inline IOWA StartRecord(std::initializer_list<float> diametersIn = {12, 24, 36})
-{
-    IOWA d{};
-    LoadDefaultOptions(d);
-    SetStartValues(d);
-    for (float od : diametersIn) {
-        ++d.NumDiams;
-        d.DiamIn[d.NumDiams] = od;
-        d.DiamDisp[d.NumDiams] = od;
-    }
-    return d;
-}
 
 inline void SetDepths(IOWA& d, float first, float last, float step)
 {
