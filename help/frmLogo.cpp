@@ -70,9 +70,11 @@ bool frmLogo::KeyDown(QKeyEvent* event)
 {
     // Keys that produce a character acknowledge, whichever control has the
     // focus; Tab still moves between the buttons, and F1 and the arrow keys
-    // produce none.
+    // produce none. Delete produces none either, though X11 gives it the
+    // text DEL.
     const QString text = event->text();
-    if (text.isEmpty() || event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) return false;
+    const int key = event->key();
+    if (text.isEmpty() || key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Delete) return false;
     UnloadLogo();
     return true;
 }

@@ -73,6 +73,9 @@ void InfoScreensTest::disclaimerKeys_data()
     QTest::newRow("up") << int(Qt::Key_Up) << "" << false << false;
     QTest::newRow("down") << int(Qt::Key_Down) << "" << true << false;
     QTest::newRow("shift alone") << int(Qt::Key_Shift) << "" << false << false;
+    // X11 gives Delete the text DEL; it is an editing key, no character.
+    QTest::newRow("delete") << int(Qt::Key_Delete) << "\x7f" << false << false;
+    QTest::newRow("backspace") << int(Qt::Key_Backspace) << "\b" << false << true;
 }
 
 void InfoScreensTest::disclaimerKeys()

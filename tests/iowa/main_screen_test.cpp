@@ -90,6 +90,7 @@ private slots:
     void rowKeysAndClicks_data();
     void rowKeysAndClicks();
     void tabOrderStartsAtC();
+    void textsAndMenus();
     void printFollowsDiameters();
     void newPageToggle();
     void saveFromMenu();
@@ -274,6 +275,59 @@ void MainScreenTest::tabOrderStartsAtC()
     QCOMPARE(order, (QStringList{"btnCalcIowa", "btnPARM1", "btnPARM2", "btnPARM3", "btnPARM4", "btnPARM5", "btnPARM6",
                                  "btnEarthLdParms", "btnCalcIowa"}));
     QVERIFY(screen.rows.isEmpty());  // Tab runs no row
+}
+
+// The screen's own texts, as the user reads them: a stray or missing blank
+// (the double blank before "PRESS F1") is a fault.
+void MainScreenTest::textsAndMenus()
+{
+    IOWA d{};
+    ProbeMain screen(d);
+    QVERIFY(StartScreen(screen));
+    QCOMPARE(Text(&screen, "lblIowaMainTitle1"),
+             QString("Calculation of the Long-Term Deflection of buried flexible pipe using the Modified Iowa Formula."));
+    QCOMPARE(Text(&screen, "lblIowaMainFooter1"),
+             QString("To modify a parameter, CLICK ON or TYPE the number of that parameter."));
+    QCOMPARE(Text(&screen, "lblIowaMainFooter2"),
+             QString("To begin calculating, CLICK ON or TYPE the letter C.  PRESS F1 for Help."));
+
+    const QList<std::pair<QString, QString>> rows{
+        {"1", "Deflection Lag Factor (DLF)"},  {"2", "Bedding Constant (K)"},
+        {"3", "Pipe Stiffness (PS)"},          {"4", "Soil Modulus (E')"},
+        {"5", "Show External Load Values"},    {"6", "Maximum Allowable Deflection"},
+        {"7", "External Load Parameters"},     {"C", "Execute Modified Iowa Formula with Entered External Loads"}};
+    const QList<QPushButton*> buttons{screen.btnPARM1, screen.btnPARM2, screen.btnPARM3,       screen.btnPARM4,
+                                      screen.btnPARM5, screen.btnPARM6, screen.btnEarthLdParms, screen.btnCalcIowa};
+    const QList<QLabel*> descs{screen.lblDescOfPARM1, screen.lblDescOfPARM2, screen.lblDescOfPARM3,
+                               screen.lblDescOfPARM4, screen.lblDescOfPARM5, screen.lblDescOfPARM6,
+                               screen.lblDescOfEarthLdParms, screen.lblDescOfCalcIowa};
+    for (int i = 0; i < rows.size(); ++i) {
+        QCOMPARE(buttons[i]->text(), rows[i].first);
+        QCOMPARE(descs[i]->text(), rows[i].second);
+    }
+
+    // The menus: caption, name and shortcut of every item, in order.
+    auto items = [](QMenu* menu) {
+        QList<QStringList> out;
+        for (QAction* a : menu->actions())
+            out << QStringList{a->isSeparator() ? "-" : a->text(), a->objectName(),
+                               a->shortcut().toString(QKeySequence::PortableText)};
+        return out;
+    };
+    QCOMPARE(screen.mnuFilE->title(), QString("&File"));
+    QCOMPARE(screen.mnuHelp->title(), QString("&Help"));
+    QCOMPARE(items(screen.mnuFilE), (QList<QStringList>{{"&Save Preferences", "mnuFilSave", "Ctrl+S"},
+                                                        {"-", "mnuHyp1", ""},
+                                                        {"&Print Results", "mnuFilPrint", "Ctrl+P"},
+                                                        {"&New Page For Each Table", "mnuFilNew", "Ctrl+N"},
+                                                        {"-", "mnuFilHyp2", ""},
+                                                        {"E&xit", "mnuFilExit", "Ctrl+Q"}}));
+    QCOMPARE(items(screen.mnuHelp), (QList<QStringList>{{"&About Sorvane...", "mnuHelAbout", ""}}));
+    QVERIFY(screen.mnuFilNew->isCheckable());
+
+    QVERIFY(!screen.windowIcon().isNull());
+    QVERIFY(!(screen.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(screen.centralWidget()->palette().color(QPalette::Window), QColor(224, 224, 224));
 }
 
 void MainScreenTest::printFollowsDiameters()
