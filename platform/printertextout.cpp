@@ -203,8 +203,11 @@ bool PrinterTextOut::EndDoc()
                 ok = false;
             } else if (cups.printFile(destination.constData(), QFile::encodeName(currentFile_).constData(),
                                       printer_.docName().toLocal8Bit().constData(), 0, nullptr) == 0) {
-                Fail(QStringLiteral("The printer \"%1\" refused the print job: %2")
-                         .arg(printerName_, QString::fromLocal8Bit(cups.lastErrorString())));
+                // The library may have no text for the error.
+                const char* reason = cups.lastErrorString();
+                const QString why =
+                    reason && *reason ? QString::fromLocal8Bit(reason) : QStringLiteral("no reason was given.");
+                Fail(QStringLiteral("The printer \"%1\" refused the print job: %2").arg(printerName_, why));
                 ok = false;
             }
             QFile::remove(currentFile_);

@@ -362,6 +362,9 @@ private slots:
         QTest::newRow("9.99 Ft") << 9.99f * 12 << "6:9.99";
         QTest::newRow("10.00 Ft") << 120.0f << "5:10.00";
         QTest::newRow("100.00 Ft") << 1200.0f << "4:100.00";
+        // 0.125 Ft: the column comes from 0.12 (half to even), the text is
+        // the depth itself written with the pattern (half away from zero).
+        QTest::newRow("0.125 Ft") << 1.5f << "6:0.13";
     }
 
     void depthColumns()
@@ -473,6 +476,22 @@ private slots:
         PrintLoadReport(d, out);
         QCOMPARE(RowCell(out, 1)->text, QString::fromStdString(FormatPattern(v, decimals)));
         QCOMPARE(RowCell(out, 1)->column, column);
+    }
+
+    void loadPrintsItsValueNotTheRoundedOne()
+    {
+        // A unit weight of 108 Lb / Ft ^ 3 at 1 in of depth gives a pressure
+        // of exactly 0.0625 psi: rounded half to even it is 0.062 and chooses
+        // the column (below 10: c + 1); the text is the value written with
+        // the pattern, half away from zero.
+        IOWA d = StartRecord({12});
+        d.Opt(OptLoadUnits) = LoadUnitPsi;
+        d.BackfillUnitWt[d.Opt(OptBackfill)] = 108;
+        d.DepthIn = {0, 1, 1, 1};
+        RecordingTextOut out;
+        PrintLoadReport(d, out);
+        QCOMPARE(RowCell(out, 1)->text, QStringLiteral("0.063"));
+        QCOMPARE(RowCell(out, 1)->column, 21);
     }
 
     void cellsOfEveryColumn()
@@ -656,6 +675,26 @@ private slots:
             QCOMPARE(int(DepthRows(out).size()), rows);
             QCOMPARE(out.lines.size(), std::size_t(5));  // the rows still end with the closing rule
         }
+    }
+
+    void noClosingRuleWhenTheLastLineRunsOntoANewPage()
+    {
+        // A table without rows whose heading block ends at the foot of the
+        // page: the blank that ends the table runs onto page 2, so no closing
+        // rule is drawn.
+        IOWA d = StartRecord({12});
+        d.DepthIn = {0, 360, 24, 24};
+        RecordingTextOut probe;
+        PrintDeflHeader(d, probe);
+        double lastText = 0;
+        for (const auto& item : probe.items) lastText = std::max(lastText, item.y);
+        // Room for the block's last text line, not for a line below its last rule.
+        RecordingTextOut out(640, lastText + kLine + 2);
+        PrintDeflReport(d, out);
+        QCOMPARE(out.Page(), 2);
+        QCOMPARE(out.lines.size(), std::size_t(4));
+        for (const auto& rule : out.lines) QCOMPARE(rule.page, 1);
+        QCOMPARE(out.FontSize(), 8.25);
     }
 
     void printLeavesScreenPagingAndFontAlone()
