@@ -67,6 +67,8 @@ private slots:
     void lostFocusStoresTheBox();
     void calculateWithoutDiameterIsRefusedThenEscLeaves();
     void nextOpeningShowsThePackedList();
+    void packedListIsFinal_data();
+    void packedListIsFinal();
     void centredOnItsOwner();
     void screenshot();
 };
@@ -297,6 +299,43 @@ void DiametersDialogTest::nextOpeningShowsThePackedList()
     QCOMPARE(Child<QLabel>(&again, "lblNoDiams")->text(), QString());
 }
 
+// Leaving from a box that the packing empties: the box losing the focus as
+// the dialog closes stores nothing more, over an owner as from a menu screen.
+void DiametersDialogTest::packedListIsFinal_data()
+{
+    QTest::addColumn<Leave>("how");
+    QTest::newRow("Enter") << Leave::Enter;
+    QTest::newRow("Esc") << Leave::Esc;
+}
+
+void DiametersDialogTest::packedListIsFinal()
+{
+    QFETCH(Leave, how);
+    IOWA d = Started();
+    QWidget owner;
+    owner.setGeometry(0, 0, 640, 480);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowActive(&owner));
+    {
+        frmDIDH dlg(d, &owner);
+        WhenModal([&](QWidget*) {
+            QTest::keyClick(Box(&dlg, 1), Qt::Key_Tab);
+            QTest::keyClick(Box(&dlg, 2), Qt::Key_Tab);
+            QTest::keyClicks(Box(&dlg, 3), "24");
+            Press(&dlg, how);
+        });
+        ShowModal(&dlg, nullptr);
+        QTest::qWait(50);
+    }
+    QTest::qWait(50);
+    const float expected[] = {0, 24, 0, 0, 0, 0, 0};
+    for (int k = 1; k <= 6; ++k) {
+        QCOMPARE(d.DiamDisp[k], expected[k]);
+        QCOMPARE(d.DiamIn[k], expected[k]);
+    }
+    QCOMPARE(int(d.NumDiams), 1);
+}
+
 void DiametersDialogTest::centredOnItsOwner()
 {
     IOWA d = Started();
@@ -311,7 +350,7 @@ void DiametersDialogTest::centredOnItsOwner()
     QVERIFY2(offset.manhattanLength() <= 4, qPrintable(QString("offset %1,%2").arg(offset.x()).arg(offset.y())));
 }
 
-// Every text fits its control; the picture is kept for a look.
+// Every text fits its control; the picture is kept for a look (SORVANE_SHOTS).
 void DiametersDialogTest::screenshot()
 {
     IOWA d = Started(2);
@@ -320,17 +359,12 @@ void DiametersDialogTest::screenshot()
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
     Box(&dlg, 1)->setText("300");
     Box(&dlg, 2)->setText("12.5");
-    for (QLabel* label : dlg.findChildren<QLabel*>()) {
-        const QRect needed = label->fontMetrics().boundingRect(label->rect(), int(label->alignment()) | Qt::TextWordWrap,
-                                                               label->text());
-        QVERIFY2(label->rect().contains(needed), qPrintable(label->objectName()));
-    }
+    VerifyNoLabelClips(&dlg);
     for (QPushButton* button : dlg.findChildren<QPushButton*>()) {
         QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->objectName()));
         QVERIFY2(button->sizeHint().height() <= button->height() + 4, qPrintable(button->objectName()));
     }
-    const QString dir = qEnvironmentVariable("SORVANE_SHOTS", "/work/shots");
-    if (QDir().mkpath(dir)) dlg.grab().save(dir + "/frmDIDH.png");
+    Shoot(&dlg, "frmDIDH.png");
 }
 
 QTEST_MAIN(DiametersDialogTest)

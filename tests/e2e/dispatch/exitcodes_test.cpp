@@ -59,6 +59,7 @@ private slots:
     void gotoEarthLeavesTheMenuOpen();
     void newDiametersFromTheMenuShowNoWarning();
     void gotoIowaWithoutMenu();
+    void unknownDisplayChoiceShowsNothing();
 };
 
 void ExitCodeTest::gotoIowaClosesTheOpenMenu()
@@ -140,6 +141,28 @@ void ExitCodeTest::gotoIowaWithoutMenu()
         QCOMPARE(int(d.DiamExitCode), 1);
     }
     RegisterExternalLoadMenu(nullptr);
+}
+
+// OptShowLoads other than NO, YES and ONLY: Calculate shows no result screen.
+void ExitCodeTest::unknownDisplayChoiceShowsNothing()
+{
+    for (const int16_t choice : {int16_t(0), int16_t(4)}) {
+        IOWA d = Started();
+        d.DiamDisp[1] = d.DiamIn[1] = 12;
+        d.NumDiams = 1;
+        d.Opt(OptShowLoads) = choice;
+        QStringList opened;
+        QTest::ignoreMessage(QtWarningMsg, "WhenModal: no modal window appeared");
+        WhenModal(
+            [&](QWidget* w) {
+                opened << w->objectName();
+                static_cast<QDialog*>(w)->done(0);
+            },
+            nullptr, 200);
+        ShowResults(d, nullptr, nullptr);
+        QTest::qWait(300);
+        QCOMPARE(opened, QStringList{});
+    }
 }
 
 QTEST_MAIN(ExitCodeTest)

@@ -65,7 +65,14 @@ int main(int argc, char** argv)
     red.MaxDeflection = 2;
     Shoot<frmOutput>(red, folder.filePath("defl_red.png"));
 
-    // The widest table: six diameters in mm, a trench, loads in kPa, a live load.
+    // The return button as a YES run labels it, on a table of 20 depths.
+    IOWA yes = StartRecord();
+    SetDiameters(yes, {12, 24, 36});
+    yes.DepthIn[2] = 480;
+    SetOutputReturnCaption(QStringLiteral("Display &External Loads"));
+    Shoot<frmOutput>(yes, folder.filePath("defl_yes.png"));
+
+    // The widest table: six diameters in mm, a trench, a live load.
     IOWA wide = StartRecord();
     wide.Opt(OptDiamUnits) = 2;
     wide.Opt(OptLoadCondition) = 2;

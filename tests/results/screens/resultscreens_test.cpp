@@ -192,7 +192,13 @@ void ResultScreensTest::returnCaptionServesOneOpening()
 {
     IOWA d = StartRecord();
     QStringList captions;
-    auto open = [&] { Show(Deflections, d, [&](ResultScreen* screen) { captions << screen->btnReturn->text(); }); };
+    auto open = [&] {
+        Show(Deflections, d, [&](ResultScreen* screen) {
+            captions << screen->btnReturn->text();
+            QVERIFY2(screen->btnReturn->sizeHint().width() <= screen->btnReturn->width(),
+                     qPrintable(screen->btnReturn->text()));
+        });
+    };
     // The dispatch of a YES run, then a NO run, then another.
     SetOutputReturnCaption("Display &External Loads");
     open();
