@@ -264,7 +264,10 @@ double LeadingNumberOf(std::string_view text) { return ScanLeadingNumber(text).v
 
 bool FitsFloat(double v)
 {
-    return std::isfinite(v) && std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max());
+    // Everything below FLT_MAX + half a unit of its last place rounds to a
+    // finite float (3.4028235E+38, the shortest text of FLT_MAX, among them).
+    constexpr double kFirstInfinite = 0x1.ffffffp+127;
+    return std::isfinite(v) && std::fabs(v) < kFirstInfinite;
 }
 
 std::string FormatPattern(double value, int decimals) { return PatternOf(value, decimals); }

@@ -33,7 +33,8 @@ LeadingNumber ScanLeadingNumber(std::string_view text);
 double LeadingNumberOf(std::string_view text);
 
 // True when v is finite and lies within the range of a float, so that storing
-// it into a 32-bit field keeps a finite value (1e39 does not).
+// it into a 32-bit field keeps a finite value (1e39 does not; 3.4028235e38,
+// a little above the largest float, rounds to it and does).
 bool FitsFloat(double v);
 
 // The value written with a pattern of the given number of decimals (0..4 for

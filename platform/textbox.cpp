@@ -22,7 +22,12 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
 void TextBox::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    if (!IsControlFocusMove(event->reason())) return;
+    // A window that becomes active gives its focus control the focus again;
+    // that is a GotFocus only when the box did not hold it before (the window
+    // has just opened with the box first in its tab order).
+    const bool held = holdsFocus_;
+    holdsFocus_ = true;
+    if (!IsControlFocusMove(event->reason()) && held) return;
     selectAll();
     // The press that gave the focus would put the cursor at the click; the
     // selection is made again when the button is released.
@@ -34,6 +39,7 @@ void TextBox::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
     if (!IsControlFocusMove(event->reason())) return;
+    holdsFocus_ = false;
     selectOnRelease_ = false;
     deselect();
     setCursorPosition(0);

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/fonts.h"
@@ -14,8 +15,9 @@ void TextOut::Print(const QString& text)
         BeginNewPage();
         ++page_;
         y_ = 0;
-        line_ = 0;
+        StartPage();
     }
+    NoteRow();
     const QString shown = IsSymbolFace(face_) ? SymbolText(text) : text;
     DrawText(x_, y_, shown);
     x_ += TextWidth(shown);
@@ -33,6 +35,43 @@ void TextOut::EndLine()
     x_ = 0;
     y_ += LineHeight();
     ++line_;
+    NoteRow();
+}
+
+void TextOut::SetCurrentY(double y)
+{
+    y_ = y;
+    line_ = LineAt(y);
+}
+
+void TextOut::StartPage()
+{
+    line_ = 0;
+    rows_.assign(1, Row{y_, 0});
+}
+
+namespace {
+constexpr double kSameRow = 1e-6;  // pixels
+}
+
+void TextOut::NoteRow()
+{
+    const auto at = std::lower_bound(rows_.begin(), rows_.end(), y_ - kSameRow,
+                                     [](const Row& row, double y) { return row.y < y; });
+    if (at != rows_.end() && std::fabs(at->y - y_) <= kSameRow) return;
+    rows_.insert(at, Row{y_, line_});
+}
+
+int TextOut::LineAt(double y) const
+{
+    const auto above = std::upper_bound(rows_.begin(), rows_.end(), y + kSameRow,
+                                        [](double v, const Row& row) { return v < row.y; });
+    if (above == rows_.begin()) return 0;
+    const Row& row = *(above - 1);
+    const double height = LineHeight();
+    double between = height > 0 ? std::floor((y - row.y) / height + kSameRow) : 0;
+    if (!(between > 0)) between = 0;  // also for a position that is not a number
+    return row.line + static_cast<int>(std::min(between, 1e6));
 }
 
 void TextOut::SetFontName(const QString& face)
@@ -57,7 +96,7 @@ void TextOut::Line(double x1, double y1, double x2, double y2)
 {
     DrawLine(x1, y1, x2, y2);
     x_ = x2;
-    y_ = y2;
+    SetCurrentY(y2);
 }
 
 bool TextOut::EndDoc()
@@ -65,7 +104,7 @@ bool TextOut::EndDoc()
     page_ = 1;
     x_ = 0;
     y_ = 0;
-    line_ = 0;
+    StartPage();
     return true;
 }
 
@@ -73,7 +112,7 @@ void TextOut::Cls()
 {
     x_ = 0;
     y_ = 0;
-    line_ = 0;
+    StartPage();
 }
 
 QFont TextOut::CurrentFont() const { return MakeFont(face_, points_, bold_); }

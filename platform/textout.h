@@ -30,7 +30,9 @@ public:
     double CurrentX() const { return x_; }
     double CurrentY() const { return y_; }
     void SetCurrentX(double x) { x_ = x; }
-    void SetCurrentY(double y) { y_ = y; }
+    // Moves the print position up or down; the line it stands on follows
+    // (back on a line it has stood on before, when it returns there).
+    void SetCurrentY(double y);
 
     // Prints text at the print position, which moves to the end of the text.
     void Print(const QString& text);
@@ -85,9 +87,24 @@ protected:
     QFont CurrentFont() const;
 
     // Line of the current page on which the print position stands (0 first).
+    // It follows the print position: EndLine goes one line on, and a move of
+    // CurrentY (or a drawn line) lands on the line whose top lies at or above
+    // the new position, plus the whole line heights between.
     int line_ = 0;
 
 private:
+    void StartPage();
+    void NoteRow();
+    int LineAt(double y) const;
+
+    // Tops of the lines of the current page that the print position has
+    // stood on, with their numbers, in the order of their y.
+    struct Row {
+        double y;
+        int line;
+    };
+    std::vector<Row> rows_{Row{0, 0}};
+
     double x_ = 0;
     double y_ = 0;
     QString face_ = QStringLiteral("MS Sans Serif");

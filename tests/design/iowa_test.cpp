@@ -90,6 +90,33 @@ TEST(DesignData, ShownValuesThroughTheUnitTables)
     EXPECT_EQ(d.LoadUnitFactor[3], 0.1751298f);
 }
 
+// The start-up gives start values only to the fields that have one: the
+// options, CustomLoadFlag, the custom wheel spacings and the diameters in
+// inches keep what they hold; the shown diameters start at 0.
+TEST(DesignData, StartValuesLeaveTheOtherFieldsAlone)
+{
+    IOWA d{};
+    LoadDefaultOptions(d);
+    d.Opt(OptLiveLoadType) = 6;
+    d.CustomLoadFlag = 1;
+    d.WheelDistIn = {0, 5, 72, 48, 24};
+    d.DiamIn[1] = 10;
+    d.DiamDisp[1] = 10;
+    d.NumDiams = 1;
+    d.NewDiamFlag = 1;
+    SetStartValues(d);
+    EXPECT_EQ(d.Opt(OptLiveLoadType), 6);
+    EXPECT_EQ(d.CustomLoadFlag, 1);
+    EXPECT_EQ(d.WheelDistIn[1], 36.0);
+    EXPECT_EQ(d.WheelDistIn[2], 72.0);
+    EXPECT_EQ(d.WheelDistIn[3], 48.0);
+    EXPECT_EQ(d.WheelDistIn[4], 24.0);
+    EXPECT_EQ(d.DiamIn[1], 10.0f);
+    EXPECT_EQ(d.NumDiams, 1);
+    EXPECT_EQ(d.DiamDisp[1], 0.0f);
+    EXPECT_EQ(d.NewDiamFlag, 0);
+}
+
 TEST(DesignData, NameTables)
 {
     const IOWA d = Started();

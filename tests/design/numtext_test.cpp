@@ -48,6 +48,14 @@ TEST(LeadingNumber, HugeDigitRunsStayFinite)
 TEST(LeadingNumber, FloatRangeIsToldApart)
 {
     EXPECT_TRUE(FitsFloat(3.4e38));
+    // The shortest text of the largest float lies just above it and still
+    // reads back into a float field.
+    const double largest = ScanLeadingNumber("3.4028235E+38").value;
+    EXPECT_GT(largest, static_cast<double>(std::numeric_limits<float>::max()));
+    EXPECT_TRUE(FitsFloat(largest));
+    EXPECT_EQ(static_cast<float>(largest), std::numeric_limits<float>::max());
+    EXPECT_TRUE(FitsFloat(-largest));
+    EXPECT_FALSE(FitsFloat(0x1.ffffffp+127));  // halfway to the next power of two rounds to infinity
     EXPECT_FALSE(FitsFloat(1e39));
     EXPECT_FALSE(FitsFloat(-1e39));
     EXPECT_FALSE(FitsFloat(std::numeric_limits<double>::infinity()));

@@ -68,12 +68,14 @@ private slots:
     void enterAndEscPressContinue();
     void keyPreviewSeesKeysOnce();
     void selectAllOnFocusByTabAndMouse();
+    void boxFirstInTabOrderSelectsWhenTheFormOpens();
     void messageBoxIsNoLostFocus();
     void optionSelectedFromCodeRunsClick();
     void activateOnShowAndWhenChildCloses();
     void textAtColumns();
     void columnMoveWrapsWhenAlreadyRight();
     void recorderPagesLikeAPrinter();
+    void recordedLineFollowsThePrintPosition();
     void symbolFaceShowsKappaMu();
     void screenBackendDrawsAndMeasures();
     void messageSinkRecords();
@@ -174,6 +176,40 @@ void PlatformTest::selectAllOnFocusByTabAndMouse()
     QTest::mouseClick(form.box1, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     QVERIFY(form.box1->hasFocus());
     QCOMPARE(form.box1->selectedText(), QString("12.5"));
+}
+
+// A dialog that opens with the focus on its first box gives that box its
+// GotFocus (the box selects its text); coming back from a message box does not.
+void PlatformTest::boxFirstInTabOrderSelectsWhenTheFormOpens()
+{
+    ProbeForm form;
+    form.box1->setText("7.5");
+    bool selected = false;
+    int gotAtOpening = -1, gotAfterBox = -1, lostAfterBox = -1;
+    bool focused = false, activeAgain = false;
+    WhenModal([&](QWidget*) {
+        focused = form.box1->hasFocus();
+        selected = form.box1->selectedText() == "7.5";
+        gotAtOpening = form.gotFocus;
+        QTimer::singleShot(0, [] {
+            WhenModal([](QWidget* box) {
+                if (auto* mb = qobject_cast<QMessageBox*>(box)) mb->accept();
+            });
+        });
+        MsgBox("The value must be greater than 0", "Deflection Limit Data", MsgIcon::Error);
+        form.activateWindow();
+        activeAgain = QTest::qWaitForWindowActive(&form);
+        gotAfterBox = form.gotFocus;
+        lostAfterBox = form.lostFocus;
+        form.cont->click();
+    });
+    ShowModal(&form, nullptr);
+    QVERIFY(focused);
+    QVERIFY(activeAgain);
+    QVERIFY(selected);
+    QCOMPARE(gotAtOpening, 1);
+    QCOMPARE(gotAfterBox, 1);
+    QCOMPARE(lostAfterBox, 0);
 }
 
 void PlatformTest::messageBoxIsNoLostFocus()
@@ -296,6 +332,44 @@ void PlatformTest::recorderPagesLikeAPrinter()
     out.EndDoc();
     QCOMPARE(out.Page(), 1);
     QCOMPARE(out.documentsEnded, 1);
+}
+
+// The line of a recorded item is where it stands, also when the code looks
+// two lines ahead for room and sets CurrentY back, or jumps a few pixels.
+void PlatformTest::recordedLineFollowsThePrintPosition()
+{
+    RecordingTextOut out;
+    out.SetFontSize(12.0);  // an 18 px heading line
+    out.Print("PIPE DEFLECTION");
+    out.EndLine();
+    out.SetFontSize(8.0);  // 12 px rows below it
+    for (const char* depth : {"2.00", "4.00", "6.00"}) {
+        const double y = out.CurrentY();
+        out.Print(" ");
+        out.EndLine();
+        out.Print(" ");
+        out.EndLine();
+        out.SetCurrentY(y);  // there is room: back to the row
+        out.Print(depth);
+        out.EndLine();
+    }
+    QCOMPARE(out.Find("2.00")->line, 1);
+    QCOMPARE(out.Find("4.00")->line, 2);
+    QCOMPARE(out.Find("6.00")->line, 3);
+    QCOMPARE(out.LineText(1, 3).trimmed(), QString("6.00"));  // after the blanks of the look-ahead
+
+    out.SetCurrentY(out.CurrentY() + 5);  // a few pixels down: still the same line
+    out.Print("rule");
+    QCOMPARE(out.Find("rule")->line, 4);
+    out.SetCurrentY(out.CurrentY() + 2 * 12);  // two rows further down
+    out.Print("far");
+    QCOMPARE(out.Find("far")->line, 6);
+    out.Line(0, 0, 10, 0);  // a line drawn at the top leaves the position on line 0
+    out.Print("top");
+    QCOMPARE(out.Find("top")->line, 0);
+    out.EndLine();
+    out.Print("second");
+    QCOMPARE(out.Find("second")->line, 1);
 }
 
 void PlatformTest::symbolFaceShowsKappaMu()
