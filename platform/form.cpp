@@ -96,6 +96,12 @@ void Form::SetClientSizeTwips(int width, int height)
     setFixedSize(TwipsToPixels(width), TwipsToPixels(height));
 }
 
+void Form::showEvent(QShowEvent* event)
+{
+    closing_ = false;  // a form shown again takes Esc again
+    QDialog::showEvent(event);
+}
+
 void Form::reject()
 {
     if (closing_) return;

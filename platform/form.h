@@ -73,6 +73,7 @@ public:
     void reject() override;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     virtual void Activate() {}
     // Keys seen before the focused control; return true to consume.
     virtual bool KeyDown(QKeyEvent*) { return false; }

@@ -11,12 +11,8 @@ void TextOut::Print(const QString& text)
 {
     if (text.isEmpty()) return;
     // A text whose line would run below the drawing area goes to a new page.
-    if (y_ > 0 && y_ + LineHeight() > PageHeight()) {
-        BeginNewPage();
-        ++page_;
-        y_ = 0;
-        StartPage();
-    }
+    if (y_ > 0 && y_ + LineHeight() > PageHeight()) NextPage();
+    EjectIfPending();
     NoteRow();
     const QString shown = IsSymbolFace(face_) ? SymbolText(text) : text;
     DrawText(x_, y_, shown);
@@ -35,7 +31,27 @@ void TextOut::EndLine()
     x_ = 0;
     y_ += LineHeight();
     ++line_;
+    // A line end whose next line would run below the drawing area moves on to
+    // the top of a new page.
+    if (y_ + LineHeight() > PageHeight()) NextPage();
     NoteRow();
+}
+
+void TextOut::NextPage()
+{
+    ++page_;
+    y_ = 0;
+    StartPage();
+    ejectPending_ = true;
+}
+
+void TextOut::EjectIfPending()
+{
+    // The sheet is changed only when something is drawn on the new page, so a
+    // document that ends with a line end leaves no empty sheet behind.
+    if (!ejectPending_) return;
+    ejectPending_ = false;
+    BeginNewPage();
 }
 
 void TextOut::SetCurrentY(double y)
@@ -94,6 +110,7 @@ void TextOut::SetFontBold(bool bold)
 
 void TextOut::Line(double x1, double y1, double x2, double y2)
 {
+    EjectIfPending();
     DrawLine(x1, y1, x2, y2);
     x_ = x2;
     SetCurrentY(y2);
@@ -101,6 +118,7 @@ void TextOut::Line(double x1, double y1, double x2, double y2)
 
 bool TextOut::EndDoc()
 {
+    ejectPending_ = false;
     page_ = 1;
     x_ = 0;
     y_ = 0;
@@ -110,6 +128,7 @@ bool TextOut::EndDoc()
 
 void TextOut::Cls()
 {
+    ejectPending_ = false;
     x_ = 0;
     y_ = 0;
     StartPage();
@@ -149,7 +168,7 @@ void RecordingTextOut::DrawLine(double x1, double y1, double x2, double y2)
     lines.push_back(LineItem{Page(), x1, y1, x2, y2, DrawWidth()});
 }
 
-void RecordingTextOut::BeginNewPage() {}
+void RecordingTextOut::BeginNewPage() { ++sheetsStarted; }
 
 bool RecordingTextOut::EndDoc()
 {

@@ -10,8 +10,10 @@
 // pixels of the output device, measured from the top left of its drawing area.
 //
 // A backend with pages (the printer) starts a new page when a text would run
-// below the printable area: the text goes to the top of the new page and the
-// page number rises by one.
+// below the printable area, and when a line end leaves no room for the next
+// line: the print position goes to the top of the new page and the page
+// number rises by one. The sheet itself changes only once something is drawn
+// there.
 #pragma once
 
 #include <QColor>
@@ -94,6 +96,8 @@ protected:
 
 private:
     void StartPage();
+    void NextPage();
+    void EjectIfPending();
     void NoteRow();
     int LineAt(double y) const;
 
@@ -113,6 +117,7 @@ private:
     QColor color_ = Qt::black;
     int drawWidth_ = 1;
     int page_ = 1;
+    bool ejectPending_ = false;
 };
 
 // Keeps every item with its page, line, column, font and colour, for tests.
@@ -145,6 +150,7 @@ public:
     std::vector<LineItem> lines;
     int documentsEnded = 0;
     int clears = 0;
+    int sheetsStarted = 0;  // new pages begun on the device (after the first)
 
     double ScaleWidth() const override { return scaleWidth_; }
     double PageHeight() const override { return pageHeight_; }

@@ -328,10 +328,26 @@ void PlatformTest::recorderPagesLikeAPrinter()
     QCOMPARE(out.Page(), 2);
     QCOMPARE(out.items[4].page, 2);
     QCOMPARE(out.items[4].line, 0);
+    QCOMPARE(out.items[4].y, 0.0);
     QCOMPARE(out.items[3].page, 1);
+    QCOMPARE(out.sheetsStarted, 1);
     out.EndDoc();
     QCOMPARE(out.Page(), 1);
     QCOMPARE(out.documentsEnded, 1);
+
+    // A line end that leaves no room for the next line moves on to a new
+    // page at once; the sheet changes only when something is drawn on it.
+    RecordingTextOut full(600, 50);
+    full.SetFontSize(8.0);
+    for (int i = 0; i < 4; ++i) {
+        full.Print("row");
+        full.EndLine();
+    }
+    QCOMPARE(full.Page(), 2);
+    QCOMPARE(full.CurrentY(), 0.0);
+    QCOMPARE(full.sheetsStarted, 0);
+    full.EndDoc();  // no empty sheet at the end of a document
+    QCOMPARE(full.sheetsStarted, 0);
 }
 
 // The line of a recorded item is where it stands, also when the code looks

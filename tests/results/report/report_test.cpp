@@ -543,14 +543,15 @@ private slots:
             });
             QVERIFY(firstRow != lines.end());
             QCOMPARE(firstRow->y, rules[3] + kLine);
-            // Every row fits on its page.
-            for (auto row = firstRow; row != lines.end(); ++row) QVERIFY(row->y + kLine <= out.PageHeight());
+            // Every row fits on its page, with room for one line more.
+            for (auto row = firstRow; row != lines.end(); ++row) QVERIFY(row->y + 2 * kLine <= out.PageHeight());
         }
-        // The block of page 2 stands below the blank line that ran over.
+        // The block of page 2 stands at the top, below the blank line that ran
+        // over when there was one.
         double top2 = 1e9;
         for (const auto& item : out.items)
             if (item.page == 2 && !item.text.trimmed().isEmpty()) top2 = std::min(top2, item.y);
-        QCOMPARE(top2, kLine + 5);
+        QVERIFY2(top2 == 5 || top2 == kLine + 5, qPrintable(QString::number(top2)));
     }
 
     void showLoadsChoices_data()
@@ -686,10 +687,8 @@ private slots:
         d.DepthIn = {0, 360, 24, 24};
         RecordingTextOut probe;
         PrintDeflHeader(d, probe);
-        double lastText = 0;
-        for (const auto& item : probe.items) lastText = std::max(lastText, item.y);
-        // Room for the block's last text line, not for a line below its last rule.
-        RecordingTextOut out(640, lastText + kLine + 2);
+        // Room for the line at the block's last rule, not for a line below it.
+        RecordingTextOut out(640, probe.lines.back().y1 + kLine + 1);
         PrintDeflReport(d, out);
         QCOMPARE(out.Page(), 2);
         QCOMPARE(out.lines.size(), std::size_t(4));
