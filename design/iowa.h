@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -99,6 +100,15 @@ struct IOWA {
     int16_t& Opt(int k) { return OptionIndex[k]; }
     int16_t Opt(int k) const { return OptionIndex[k]; }
 };
+
+// Element `code` of a table of the design data; a code outside 1..n reads as
+// the table's empty value (0 or an empty text), so a damaged option can never
+// index a table out of range.
+template <typename T, std::size_t N>
+T TableEntry(const std::array<T, N>& table, int code)
+{
+    return code >= 1 && static_cast<std::size_t>(code) < N ? table[code] : T{};
+}
 
 // The one record of the running program. Procedures never reach for it
 // themselves: they take the record by reference, so tests build their own.

@@ -45,13 +45,6 @@ double Finite(double v)
     return v;
 }
 
-// Row k of a table whose element 0 is unused; 0 for a code outside the table.
-template <typename T, std::size_t N>
-T Row(const std::array<T, N>& table, int k)
-{
-    return k >= 1 && static_cast<std::size_t>(k) < N ? table[k] : T{};
-}
-
 // The influence value's own steps, exactly as the method writes them.
 double NewmarkSteps(double a, double b, double z)
 {
@@ -106,7 +99,7 @@ double CornerInfluence(double a, double b, double z)
 float TrenchLoadCoefficient(const MaterialArray& KappaMu, const float& TrenchAddition, const float& H,
                             const OptionArray& OptionIndex, const float& OD)
 {
-    const float km = Row(KappaMu, OptionIndex[OptBackfill]);
+    const float km = TableEntry(KappaMu, OptionIndex[OptBackfill]);
     const float W = Single(static_cast<double>(OD) + TrenchAddition);
     const float r = Single(static_cast<double>(H) / W);
     if (!(km > 0)) return r;
@@ -118,14 +111,14 @@ float TrenchLoadCoefficient(const MaterialArray& KappaMu, const float& TrenchAdd
 
 float PrismPressure(const float& H, const MaterialArray& BackfillUnitWt, const OptionArray& OptionIndex)
 {
-    const float gamma = Row(BackfillUnitWt, OptionIndex[OptBackfill]);
+    const float gamma = TableEntry(BackfillUnitWt, OptionIndex[OptBackfill]);
     return Single(static_cast<double>(gamma) * H / kCubicInches);
 }
 
 float TrenchPressure(const float& TrenchCd, const MaterialArray& BackfillUnitWt, const OptionArray& OptionIndex,
                      const float& OD, const float& TrenchAddition)
 {
-    const float gamma = Row(BackfillUnitWt, OptionIndex[OptBackfill]);
+    const float gamma = TableEntry(BackfillUnitWt, OptionIndex[OptBackfill]);
     const float W = Single(static_cast<double>(OD) + TrenchAddition);
     const float g = Single(static_cast<double>(gamma) * TrenchCd);
     const float Wg = Single(static_cast<double>(W) * g);
@@ -248,7 +241,7 @@ void IowaDeflection(IOWA& d, const float& H, const float& OD, float& TrenchCd, c
         d.EarthLoad = Finite(d.EarthLoad / OD);
     }
 
-    const double K = Row(BeddingK, OptionIndex[OptBedding]);
+    const double K = TableEntry(BeddingK, OptionIndex[OptBedding]);
     const double numerator = K * LagFactor * d.EarthLoad + K * d.LiveLoad;
     const double denominator = 0.061 * SoilModulus + 0.149 * PipeStiffness;
     double ratio = 0;

@@ -10,6 +10,7 @@
 #include "platform/printertextout.h"
 #include "platform/textout.h"
 #include "results/reportheaders.h"
+#include "results/tabletext.h"
 
 namespace {
 
@@ -21,13 +22,6 @@ TextOut*& TestOutput()
     return out;
 }
 
-template <typename T, std::size_t N>
-T Entry(const std::array<T, N>& table, int code)
-{
-    return code >= 0 && static_cast<std::size_t>(code) < N ? table[code] : T{};
-}
-
-void Say(TextOut& out, const std::string& text) { out.Print(QString::fromStdString(text)); }
 
 int Columns(const IOWA& d) { return d.NumDiams < 0 ? 0 : d.NumDiams > 6 ? 6 : d.NumDiams; }
 
@@ -35,7 +29,7 @@ int Columns(const IOWA& d) { return d.NumDiams < 0 ? 0 : d.NumDiams > 6 ? 6 : d.
 // column 4, else at column 5.
 void DepthCell(IOWA& d, TextOut& out, float H)
 {
-    const float v = H / Entry(d.DepthUnitFactor, d.Opt(OptDepthUnits));
+    const float v = H / TableEntry(d.DepthUnitFactor, d.Opt(OptDepthUnits));
     const double r = RoundHalfEven(v, 2);
     out.Tab(r < 10 ? 6 : r >= 100 ? 4 : 5);
     Say(out, FormatPattern(v, 2));
@@ -79,7 +73,7 @@ void LoadCell(IOWA& d, TextOut& out, float H, int k, int c)
     Say(out, "|");
     const double W = d.EarthLoad + d.LiveLoad;
     const int u = d.Opt(OptLoadUnits);
-    const double factor = Entry(d.LoadUnitFactor, u);
+    const double factor = TableEntry(d.LoadUnitFactor, u);
     const double v = u <= 3 ? factor * W : W / d.CurDiamIn * factor;
     const int decimals = u == 1 || u == 2 ? 1 : 3;
     out.Tab(LoadColumn(RoundHalfEven(v, decimals), c, decimals == 3));

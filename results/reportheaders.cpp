@@ -4,23 +4,11 @@
 
 #include "design/numtext.h"
 #include "platform/textout.h"
+#include "results/tabletext.h"
 
 namespace {
 
 enum class Table { Deflection, Load };
-
-// Table entries by option code; a code outside the table reads as nothing.
-template <typename T, std::size_t N>
-T Entry(const std::array<T, N>& table, int code)
-{
-    return code >= 0 && static_cast<std::size_t>(code) < N ? table[code] : T{};
-}
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-void Say(TextOut& out, const std::string& text) { out.Print(Q(text)); }
-void Say(TextOut& out, const char* text) { out.Print(QString::fromUtf8(text)); }
-void Say(TextOut& out, const QString& text) { out.Print(text); }
 
 // Five pixels down, then a line to the right edge of the printable area.
 void Rule(TextOut& out)
@@ -28,9 +16,6 @@ void Rule(TextOut& out)
     out.SetCurrentY(out.CurrentY() + 5);
     out.Line(out.CurrentX(), out.CurrentY(), out.ScaleWidth(), out.CurrentY());
 }
-
-// "|" for north-south, an em dash for east-west.
-QString DirectionMark(int code) { return code == 1 ? QStringLiteral("|") : QStringLiteral("\u2014"); }
 
 void LiveLoadLines(IOWA& d, TextOut& out)
 {
@@ -46,13 +31,13 @@ void LiveLoadLines(IOWA& d, TextOut& out)
         Say(out, "MOVING Wheel Load");
         out.EndLine();
         out.Tab(10);
-        Say(out, "(" + Entry(d.LiveLoadName, type) + " Live Load)");
+        Say(out, "(" + TableEntry(d.LiveLoadName, type) + " Live Load)");
         out.EndLine();
         return;
     }
     const int wheelUnits = d.Opt(OptWheelUnits);
-    Say(out, FormatPattern(d.WheelLoadLb[1] / Entry(d.WheelUnitFactor, wheelUnits), 0));
-    Say(out, " " + Entry(d.WheelUnitName, wheelUnits) + " ");
+    Say(out, FormatPattern(d.WheelLoadLb[1] / TableEntry(d.WheelUnitFactor, wheelUnits), 0));
+    Say(out, " " + TableEntry(d.WheelUnitName, wheelUnits) + " ");
     if (d.Opt(OptLoadMotion) == 2) {
         Say(out, "MOVING Wheel Load");
         out.EndLine();
@@ -62,7 +47,7 @@ void LiveLoadLines(IOWA& d, TextOut& out)
         out.EndLine();
     }
     out.Tab(10);
-    Say(out, "(" + Entry(d.LiveLoadName, type) + " Live Load)");
+    Say(out, "(" + TableEntry(d.LiveLoadName, type) + " Live Load)");
     if (type == 6) {
         // The marks print in the report's own face, so the face in force
         // before them is in force after them. One text, so that the printer
@@ -73,8 +58,8 @@ void LiveLoadLines(IOWA& d, TextOut& out)
     const int depthUnits = d.Opt(OptDepthUnits);
     out.Tab(53);
     Say(out, "Effective Length of Wheel Load: ");
-    Say(out, FormatPattern(d.WheelDistIn[1] / Entry(d.DepthUnitFactor, depthUnits), 2));
-    Say(out, " " + Entry(d.DepthUnitName, depthUnits));
+    Say(out, FormatPattern(d.WheelDistIn[1] / TableEntry(d.DepthUnitFactor, depthUnits), 2));
+    Say(out, " " + TableEntry(d.DepthUnitName, depthUnits));
     out.EndLine();
 }
 
@@ -82,16 +67,16 @@ void ParametersLine(IOWA& d, TextOut& out)
 {
     const int psUnits = d.Opt(OptPSUnits);
     const int eUnits = d.Opt(OptEUnits);
-    const float ps = Entry(d.LoadUnitFactor, psUnits) * d.PipeStiffness;
-    const float e = Entry(d.LoadUnitFactor, eUnits) * d.SoilModulus;
+    const float ps = TableEntry(d.LoadUnitFactor, psUnits) * d.PipeStiffness;
+    const float e = TableEntry(d.LoadUnitFactor, eUnits) * d.SoilModulus;
     out.Tab(10);
     Say(out, "DLF = " + FormatPattern(d.LagFactor, 2));
     out.Tab(30);
-    Say(out, "K = " + FormatPattern(Entry(d.BeddingK, d.Opt(OptBedding)), 3));
+    Say(out, "K = " + FormatPattern(TableEntry(d.BeddingK, d.Opt(OptBedding)), 3));
     out.Tab(53);
-    Say(out, "PS = " + FormatPattern(ps, 0) + " " + Entry(d.LoadUnitName, psUnits));
+    Say(out, "PS = " + FormatPattern(ps, 0) + " " + TableEntry(d.LoadUnitName, psUnits));
     out.Tab(73);
-    Say(out, "E' = " + FormatPattern(e, 0) + " " + Entry(d.LoadUnitName, eUnits));
+    Say(out, "E' = " + FormatPattern(e, 0) + " " + TableEntry(d.LoadUnitName, eUnits));
     out.EndLine();
 }
 
@@ -100,18 +85,18 @@ void ConditionLines(IOWA& d, TextOut& out)
     const int condition = d.Opt(OptLoadCondition);
     const int backfill = d.Opt(OptBackfill);
     const int weightUnits = d.Opt(OptUnitWtUnits);
-    const float weight = Entry(d.UnitWtFactor, weightUnits) * Entry(d.BackfillUnitWt, backfill);
+    const float weight = TableEntry(d.UnitWtFactor, weightUnits) * TableEntry(d.BackfillUnitWt, backfill);
     out.Tab(10);
-    Say(out, Entry(d.LoadConditionName, condition) + ", Condition");
+    Say(out, TableEntry(d.LoadConditionName, condition) + ", Condition");
     out.Tab(53);
-    Say(out, "Backfill Weight = " + FormatPattern(weight, 0) + " " + Entry(d.UnitWtName, weightUnits));
+    Say(out, "Backfill Weight = " + FormatPattern(weight, 0) + " " + TableEntry(d.UnitWtName, weightUnits));
     out.EndLine();
     if (condition != 2) return;
 
     const int diamUnits = d.Opt(OptDiamUnits);
-    const float addition = Entry(d.DiamUnitFactor, diamUnits) * d.TrenchAddition;
+    const float addition = TableEntry(d.DiamUnitFactor, diamUnits) * d.TrenchAddition;
     out.Tab(10);
-    Say(out, "Trench Width = Pipe O.D. plus " + FormatPattern(addition, 0) + " " + Entry(d.DiamUnitName, diamUnits));
+    Say(out, "Trench Width = Pipe O.D. plus " + FormatPattern(addition, 0) + " " + TableEntry(d.DiamUnitName, diamUnits));
     out.Tab(53);
     const QString face = out.FontName();
     out.SetFontName(QStringLiteral("Symbol"));
@@ -119,7 +104,7 @@ void ConditionLines(IOWA& d, TextOut& out)
     Say(out, "km = ");  // kappa mu in the Symbol face
     out.SetFontName(face);
     out.SetFontSize(8.25);
-    Say(out, " " + FormatPattern(Entry(d.KappaMu, backfill), 4));
+    Say(out, " " + FormatPattern(TableEntry(d.KappaMu, backfill), 4));
     out.EndLine();
 }
 
@@ -128,7 +113,7 @@ void DiameterHeading(IOWA& d, TextOut& out, Table table)
     out.Tab(13);
     Say(out, "|");
     out.Tab(20);
-    Say(out, "Outside Diameter, " + Entry(d.DiamUnitName, d.Opt(OptDiamUnits)));
+    Say(out, "Outside Diameter, " + TableEntry(d.DiamUnitName, d.Opt(OptDiamUnits)));
     if (table == Table::Deflection) {
         out.Tab(53);
         Say(out, "(Note: If 'Over' is printed, the calculated deflection ");
@@ -154,7 +139,7 @@ int DiameterColumn(float diameter, int c, Table table)
 void ColumnHeadings(IOWA& d, TextOut& out, Table table)
 {
     out.Tab(3);
-    Say(out, "Depth, " + Entry(d.DepthUnitName, d.Opt(OptDepthUnits)));
+    Say(out, "Depth, " + TableEntry(d.DepthUnitName, d.Opt(OptDepthUnits)));
     const int columns = d.NumDiams < 6 ? d.NumDiams : 6;
     for (int k = 1; k <= columns; ++k) {
         const int c = 5 + 15 * k;
@@ -178,7 +163,7 @@ void PrintHeader(IOWA& d, TextOut& out, Table table)
     if (table == Table::Deflection)
         Say(out, "PIPE DEFLECTION, %");
     else
-        Say(out, "EXTERNAL LOAD, " + Entry(d.LoadUnitName, d.Opt(OptLoadUnits)));
+        Say(out, "EXTERNAL LOAD, " + TableEntry(d.LoadUnitName, d.Opt(OptLoadUnits)));
     LiveLoadLines(d, out);
     if (table == Table::Deflection) ParametersLine(d, out);
 

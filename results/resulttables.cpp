@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "platform/qtext.h"
 #include "platform/textout.h"
+#include "results/tabletext.h"
 
 namespace {
 
@@ -68,10 +69,6 @@ void CloseColumn(TextOut& out, const TableKind& kind, int k)
 {
     if (k != kLastDiamColumn) kind.bar(out, static_cast<int16_t>(DiamBaseColumn(k) + kBarOffset));
 }
-
-// Direction mark of the custom live load's pipe or travel: "|" for N-S, an
-// em dash for E-W.
-QString DirectionMark(int code) { return code == 1 ? QStringLiteral("|") : QString(kEmDash); }
 
 // The title line and, with a live load, the line that names it.
 void TitleLines(IOWA& d, TextOut& out, const TableKind& kind)
