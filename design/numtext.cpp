@@ -280,3 +280,14 @@ std::string PlainTextBlank(float value) { return PlainOf(value, 7, true); }
 
 double RoundHalfEven(double value, int decimals) { return RoundEvenOf(value, decimals); }
 double RoundHalfEven(float value, int decimals) { return RoundEvenOf(value, decimals); }
+
+bool ShowsPositive(float value, int decimals)
+{
+    return value > 0 && LeadingNumberOf(FormatPattern(value, decimals)) > 0;
+}
+
+bool StepMovesFloat(float base, float step)
+{
+    const float next = base + step;
+    return std::isfinite(next) && next != base;
+}

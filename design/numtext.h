@@ -55,3 +55,12 @@ std::string PlainTextBlank(float value);
 // used to choose the column of a number.
 double RoundHalfEven(double value, int decimals);
 double RoundHalfEven(float value, int decimals);
+
+// True when the value is positive as it shows: its text in the pattern of the
+// given decimals reads above 0 (a kappa-mu of 0.00001 shows "0.0000" and is
+// not positive).
+bool ShowsPositive(float value, int decimals);
+
+// True when adding step to base changes the float base (an increment of
+// 1e-8 ft added to 24 in does not, and would never reach the end of a range).
+bool StepMovesFloat(float base, float step);

@@ -13,6 +13,11 @@ MsgSink& Sink()
 
 void MsgBox(const QString& text, const QString& title, MsgIcon icon)
 {
+    MsgBox(QApplication::activeWindow(), text, title, icon);
+}
+
+void MsgBox(QWidget* owner, const QString& text, const QString& title, MsgIcon icon)
+{
     if (Sink()) {
         Sink()(MsgRecord{text, title, icon});
         return;
@@ -20,7 +25,7 @@ void MsgBox(const QString& text, const QString& title, MsgIcon icon)
     QMessageBox::Icon qtIcon = QMessageBox::Information;
     if (icon == MsgIcon::Error) qtIcon = QMessageBox::Critical;
     if (icon == MsgIcon::Warning) qtIcon = QMessageBox::Warning;
-    QMessageBox box(qtIcon, title, text, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(qtIcon, title, text, QMessageBox::Ok, owner);
     box.setObjectName(QStringLiteral("MsgBox"));
     box.exec();
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
+
 enum class MsgIcon { Information, Error, Warning };
 
 struct MsgRecord {
@@ -18,6 +20,9 @@ using MsgSink = std::function<void(const MsgRecord&)>;
 // Shows a message box with an OK button, modal over the active window, and
 // returns when it has been closed.
 void MsgBox(const QString& text, const QString& title, MsgIcon icon);
+
+// The same, modal over owner (the form the message belongs to).
+void MsgBox(QWidget* owner, const QString& text, const QString& title, MsgIcon icon);
 
 // Replaces where message boxes go; an empty sink restores the real boxes.
 // Returns the sink that was in force.

@@ -140,3 +140,26 @@ TEST(RoundHalfEven, ChoosesColumnsLikeThePatterns)
 }
 
 }  // namespace
+
+TEST(NumText, ShowsPositiveReadsTheShownText)
+{
+    struct Case {
+        float value;
+        int decimals;
+        bool positive;
+    };
+    const Case cases[] = {
+        {0.13f, 4, true},     {0.00005f, 4, true},  // "0.0001" after rounding half away from zero
+        {0.00004f, 4, false}, {1e-45f, 2, false},   {0.0f, 4, false},
+        {-1.0f, 0, false},    {0.5f, 0, true},      {0.49f, 0, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ShowsPositive(c.value, c.decimals), c.positive) << c.value << " " << c.decimals;
+}
+
+TEST(NumText, StepMovesFloatOnlyWhenTheSumChanges)
+{
+    EXPECT_TRUE(StepMovesFloat(24.0f, 24.0f));
+    EXPECT_FALSE(StepMovesFloat(24.5f, 1.2e-7f));  // 1e-8 ft in inches
+    EXPECT_FALSE(StepMovesFloat(3e38f, 3e38f));    // overflows to infinity
+    EXPECT_FALSE(StepMovesFloat(24.0f, 0.0f));
+}
