@@ -51,7 +51,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, 
     return label;
 }
 
-QString Pattern(float value, int decimals) { return Q(FormatPattern(value, decimals)); }
+QString Pattern(float value, int decimals) { return ToQString(FormatPattern(value, decimals)); }
 
 }  // namespace
 
@@ -254,7 +254,7 @@ void frmIowaMain::ShowPipeStiffness()
     const int unit = d_.Opt(OptPSUnits);
     const float shown = d_.PipeStiffness * d_.LoadUnitFactor[unit];
     lblPARM3->setText(Pattern(shown, 0));
-    lblUnitsOfPARM3->setText(Q(d_.LoadUnitName[unit]));
+    lblUnitsOfPARM3->setText(ToQString(d_.LoadUnitName[unit]));
 }
 
 void frmIowaMain::ShowSoilModulus()
@@ -262,10 +262,10 @@ void frmIowaMain::ShowSoilModulus()
     const int unit = d_.Opt(OptEUnits);
     const float shown = d_.SoilModulus * d_.LoadUnitFactor[unit];
     lblPARM4->setText(Pattern(shown, 0));
-    lblUnitsOfPARM4->setText(Q(d_.LoadUnitName[unit]));
+    lblUnitsOfPARM4->setText(ToQString(d_.LoadUnitName[unit]));
 }
 
-void frmIowaMain::ShowLoadsChoice() { lblPARM5->setText(Q(d_.ShowLoadsName[d_.Opt(OptShowLoads)])); }
+void frmIowaMain::ShowLoadsChoice() { lblPARM5->setText(ToQString(d_.ShowLoadsName[d_.Opt(OptShowLoads)])); }
 
 void frmIowaMain::ShowMaxDeflection() { lblPARM6->setText(Pattern(d_.MaxDeflection, 1)); }
 

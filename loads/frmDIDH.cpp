@@ -42,7 +42,7 @@ struct BoxEntry {
 
 BoxEntry ReadEntry(const QString& text)
 {
-    const LeadingNumber n = ScanLeadingNumber(S(text));
+    const LeadingNumber n = ScanLeadingNumber(ToStdString(text));
     if (n.outOfRange || !FitsFloat(n.value)) return {0.0f, false};
     return {static_cast<float>(n.value), true};
 }
@@ -122,7 +122,7 @@ frmDIDH::frmDIDH(IOWA& d, QWidget* parent) : Form(parent), d_(d)
 
 void frmDIDH::Load()
 {
-    const QString unit = Q(d_.DiamUnitName[d_.Opt(OptDiamUnits)]);
+    const QString unit = ToQString(d_.DiamUnitName[d_.Opt(OptDiamUnits)]);
     for (int k = 1; k <= 6; ++k) lblDescOfDIDH[k]->setText(QStringLiteral("Enter OD #%1 in ").arg(k) + unit);
 
     const bool warn = d_.NumDiams == 0 && d_.NewDiamFlag == 0;
@@ -130,7 +130,7 @@ void frmDIDH::Load()
     d_.NewDiamFlag = 0;
 
     for (int k = 1; k <= 6; ++k) {
-        if (d_.DiamDisp[k] != 0) txtDIDH[k]->setText(Q(PlainText(d_.DiamDisp[k])));
+        if (d_.DiamDisp[k] != 0) txtDIDH[k]->setText(ToQString(PlainText(d_.DiamDisp[k])));
     }
     // Box 1 has the focus when the dialog opens, with its text selected.
     txtDIDH[1]->setFocus();

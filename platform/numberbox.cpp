@@ -9,7 +9,7 @@
 
 std::optional<float> TypedFloat(const QString& text)
 {
-    const LeadingNumber n = ScanLeadingNumber(S(text));
+    const LeadingNumber n = ScanLeadingNumber(ToStdString(text));
     if (n.outOfRange || !FitsFloat(n.value)) return std::nullopt;
     return static_cast<float>(n.value);
 }

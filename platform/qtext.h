@@ -4,5 +4,5 @@
 #include <QString>
 #include <string>
 
-inline QString Q(const std::string& text) { return QString::fromStdString(text); }
-inline std::string S(const QString& text) { return text.toStdString(); }
+inline QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+inline std::string ToStdString(const QString& text) { return text.toStdString(); }

@@ -36,8 +36,8 @@ struct TableKind {
 constexpr TableKind kDeflTable{true, DeflRule, DeflBar};
 constexpr TableKind kLoadTable{false, LoadRule, LoadBar};
 
-QString Fmt(float value, int decimals) { return Q(FormatPattern(value, decimals)); }
-QString Fmt(double value, int decimals) { return Q(FormatPattern(value, decimals)); }
+QString Fmt(float value, int decimals) { return ToQString(FormatPattern(value, decimals)); }
+QString Fmt(double value, int decimals) { return ToQString(FormatPattern(value, decimals)); }
 
 void PrintAt(TextOut& out, int column, const QString& text)
 {
@@ -78,7 +78,7 @@ void TitleLines(IOWA& d, TextOut& out, const TableKind& kind)
         out.Print(QStringLiteral("PIPE DEFLECTION, %"));
     } else {
         out.Print(QStringLiteral("EXTERNAL LOAD, "));
-        out.Print(Q(d.LoadUnitName[d.Opt(OptLoadUnits)]));
+        out.Print(ToQString(d.LoadUnitName[d.Opt(OptLoadUnits)]));
     }
     if (d.Opt(OptLiveLoad) != 2) {
         out.Print(QStringLiteral(" "));
@@ -87,7 +87,7 @@ void TitleLines(IOWA& d, TextOut& out, const TableKind& kind)
     }
     PrintAt(out, 50, QStringLiteral("Including a "));
     const int type = d.Opt(OptLiveLoadType);
-    const QString typeName = Q(d.LiveLoadName[type]);
+    const QString typeName = ToQString(d.LiveLoadName[type]);
     if (type == 3 || type == 4 || type == 5) {
         out.Print(QStringLiteral("MOVING Wheel Load"));
         out.EndLine();
@@ -100,7 +100,7 @@ void TitleLines(IOWA& d, TextOut& out, const TableKind& kind)
         const double wheel = d.WheelLoadLb[1] / d.WheelUnitFactor[wheelUnit];
         out.Print(Fmt(wheel, 0));
         out.Print(QStringLiteral(" "));
-        out.Print(Q(d.WheelUnitName[wheelUnit]));
+        out.Print(ToQString(d.WheelUnitName[wheelUnit]));
         out.Print(QStringLiteral(" "));
         out.Print(d.Opt(OptLoadMotion) == 1 ? QStringLiteral("STATIC Wheel Load") : QStringLiteral("MOVING Wheel Load"));
         out.EndLine();
@@ -121,7 +121,7 @@ void TitleLines(IOWA& d, TextOut& out, const TableKind& kind)
         PrintAt(out, 50, QStringLiteral("Effective Length of Wheel Load: "));
         out.Print(Fmt(length, 2));
         out.Print(QStringLiteral(" "));
-        out.Print(Q(d.DepthUnitName[depthUnit]));
+        out.Print(ToQString(d.DepthUnitName[depthUnit]));
         out.EndLine();
     }
 }
@@ -139,14 +139,14 @@ void DeflectionParameters(IOWA& d, TextOut& out)
     PrintAt(out, 50, QStringLiteral("PS = "));
     out.Print(Fmt(ps, 0));
     out.Print(QStringLiteral(" "));
-    out.Print(Q(d.LoadUnitName[psUnit]));
+    out.Print(ToQString(d.LoadUnitName[psUnit]));
 
     const int eUnit = d.Opt(OptEUnits);
     const float e = d.LoadUnitFactor[eUnit] * d.SoilModulus;
     PrintAt(out, 70, QStringLiteral("E' = "));
     out.Print(Fmt(e, 0));
     out.Print(QStringLiteral(" "));
-    out.Print(Q(d.LoadUnitName[eUnit]));
+    out.Print(ToQString(d.LoadUnitName[eUnit]));
     out.EndLine();
 }
 
@@ -154,14 +154,14 @@ void DeflectionParameters(IOWA& d, TextOut& out)
 void ConditionLines(IOWA& d, TextOut& out)
 {
     const int backfill = d.Opt(OptBackfill);
-    PrintAt(out, 10, Q(d.LoadConditionName[d.Opt(OptLoadCondition)]));
+    PrintAt(out, 10, ToQString(d.LoadConditionName[d.Opt(OptLoadCondition)]));
     out.Print(QStringLiteral(", Condition"));
     const int wtUnit = d.Opt(OptUnitWtUnits);
     const float weight = d.UnitWtFactor[wtUnit] * d.BackfillUnitWt[backfill];
     PrintAt(out, 50, QStringLiteral("Backfill Weight = "));
     out.Print(Fmt(weight, 0));
     out.Print(QStringLiteral(" "));
-    out.Print(Q(d.UnitWtName[wtUnit]));
+    out.Print(ToQString(d.UnitWtName[wtUnit]));
     out.EndLine();
 
     if (d.Opt(OptLoadCondition) != 2) return;
@@ -170,7 +170,7 @@ void ConditionLines(IOWA& d, TextOut& out)
     PrintAt(out, 10, QStringLiteral("Trench Width = Pipe O.D. plus "));
     out.Print(Fmt(allowance, 0));
     out.Print(QStringLiteral(" "));
-    out.Print(Q(d.DiamUnitName[diamUnit]));
+    out.Print(ToQString(d.DiamUnitName[diamUnit]));
     out.Tab(50);
     out.SetFontName(kSymbolFace);
     out.SetFontSize(kSymbolPoints);
@@ -187,12 +187,12 @@ void ColumnHeadings(IOWA& d, TextOut& out, const TableKind& kind)
 {
     kind.bar(out, kDepthBarColumn);
     PrintAt(out, 20, d.NumDiams == 1 ? QStringLiteral("Outside Diameter, ") : QStringLiteral("Outside Diameters, "));
-    out.Print(Q(d.DiamUnitName[d.Opt(OptDiamUnits)]));
+    out.Print(ToQString(d.DiamUnitName[d.Opt(OptDiamUnits)]));
     out.EndLine();
     kind.rule(out);
 
     PrintAt(out, kDepthHeadColumn, QStringLiteral("Depth, "));
-    out.Print(Q(d.DepthUnitName[d.Opt(OptDepthUnits)]));
+    out.Print(ToQString(d.DepthUnitName[d.Opt(OptDepthUnits)]));
     kind.bar(out, kDepthBarColumn);
     for (int k = 1; k <= d.NumDiams; ++k) {
         const int c = DiamBaseColumn(k);

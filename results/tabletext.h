@@ -12,6 +12,6 @@
 inline QString DirectionMark(int code) { return code == 1 ? QStringLiteral("|") : QStringLiteral("\u2014"); }
 
 // Prints a text of the design data, a literal or a QString at the print position.
-inline void Say(TextOut& out, const std::string& text) { out.Print(Q(text)); }
+inline void Say(TextOut& out, const std::string& text) { out.Print(ToQString(text)); }
 inline void Say(TextOut& out, const char* text) { out.Print(QString::fromUtf8(text)); }
 inline void Say(TextOut& out, const QString& text) { out.Print(text); }

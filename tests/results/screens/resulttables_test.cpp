@@ -403,7 +403,7 @@ void ResultTablesTest::deflectionAtLimitIsRed()
     PageEvents events;
     ShowDeflRows(d, out, events);
     const QColor cell = red ? QColor(255, 0, 0) : text;
-    const QString shown = Q(FormatPattern(percent, 2));
+    const QString shown = ToQString(FormatPattern(percent, 2));
     QCOMPARE(ItemOn(out, 0, shown)->color, cell);
     QCOMPARE(ItemOn(out, 0, " %")->color, cell);
     QCOMPARE(events.atLimit, red ? 1 : 0);
@@ -476,7 +476,7 @@ void ResultTablesTest::pageBreaks_data()
     QTest::addColumn<QStringList>("page2");  // empty: no second page
 
     QStringList feet19;
-    for (int i = 1; i <= 19; ++i) feet19 << Q(FormatPattern(2.0 * i, 2));
+    for (int i = 1; i <= 19; ++i) feet19 << ToQString(FormatPattern(2.0 * i, 2));
     QTest::newRow("19 depths: one page") << 1 << 24.0f << 456.0f << 24.0f << feet19 << QStringList{};
     QTest::newRow("20 depths: the 20th alone on page 2")
         << 1 << 24.0f << 480.0f << 24.0f << feet19 << QStringList{"40.00"};
@@ -487,7 +487,7 @@ void ResultTablesTest::pageBreaks_data()
         << 1 << 24.0f << 455.49f << 24.0f << feet18 << QStringList{};
 
     QStringList metres19;
-    for (int i = 1; i <= 19; ++i) metres19 << Q(FormatPattern(0.4 * i, 2));
+    for (int i = 1; i <= 19; ++i) metres19 << ToQString(FormatPattern(0.4 * i, 2));
     const float m = 39.37008f;
     QTest::newRow("0.4 m to 8 m by 0.4 m: 8.00 alone on page 2")
         << 2 << 0.4f * m << 8.0f * m << 0.4f * m << metres19 << QStringList{"8.00"};
@@ -588,7 +588,7 @@ void ResultTablesTest::stuckIncrementEndsTheTable()
     QCOMPARE(drawnRows, rows);
     QCOMPARE(drawnPages, pages);
     QCOMPARE(events.ends, 1);
-    QCOMPARE(lastCell, Q(FormatPattern(lastRow / 12.0f, 2)));
+    QCOMPARE(lastCell, ToQString(FormatPattern(lastRow / 12.0f, 2)));
 }
 
 QTEST_MAIN(ResultTablesTest)
