@@ -72,8 +72,8 @@ void BM_DeflectionTable(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * kCells);
     // Time per cell, shown with its unit (e.g. 45.7ns).
-    state.counters["per_cell"] = benchmark::Counter(
-        kCells, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_cell"] =
+        benchmark::Counter(kCells, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void CellArgs(benchmark::internal::Benchmark* b)

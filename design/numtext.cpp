@@ -203,9 +203,9 @@ LeadingNumber ScanLeadingNumber(std::string_view text)
         ++i;
     }
     const size_t mantissaStart = i;
-    size_t intDigits = 0;      // digits before the point, leading zeros not counted
-    bool significant = false;  // a non-zero digit has been seen
-    long fracLeadingZeros = 0; // zeros after the point before the first non-zero digit
+    size_t intDigits = 0;       // digits before the point, leading zeros not counted
+    bool significant = false;   // a non-zero digit has been seen
+    long fracLeadingZeros = 0;  // zeros after the point before the first non-zero digit
     size_t digitCount = 0;
     while (i < text.size() && IsDigit(text[i])) {
         if (text[i] != '0') significant = true;

@@ -18,7 +18,7 @@
 #include <string_view>
 
 struct LeadingNumber {
-    double value = 0;        // 0 when the text has no leading number
+    double value = 0;         // 0 when the text has no leading number
     bool outOfRange = false;  // the number is beyond the range of a double
 };
 

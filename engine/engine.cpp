@@ -60,10 +60,7 @@ double NewmarkSteps(double a, double b, double z)
 }
 
 // The value of a rectangle with a zero side: s = 1, c = 1E-30, X = 0.
-double ZeroSideInfluence()
-{
-    return 0.25 - std::atan(1 / kNoSide) * kInvTwoPi;
-}
+double ZeroSideInfluence() { return 0.25 - std::atan(1 / kNoSide) * kInvTwoPi; }
 
 // Cases where the steps overflow or meet 0/0. The value depends only on the
 // ratios of a, b and z, and scaling by a power of two is exact, so a
@@ -159,8 +156,7 @@ void CalcLiveLoad(IOWA& d, const OptionArray& OptionIndex, const float& OD, cons
         break;
     case 4:
         if (h <= 360) {
-            const double c =
-                ((0.0012659 * (h * h) + (33.586 - 0.34401 * h)) - 0.0000015744 * (h * h * h)) + 0.58056;
+            const double c = ((0.0012659 * (h * h) + (33.586 - 0.34401 * h)) - 0.0000015744 * (h * h * h)) + 0.58056;
             w = (d.HalfDiam + d.HalfDiam) * c;
         }
         break;
@@ -198,10 +194,10 @@ void CalcLiveLoad(IOWA& d, const OptionArray& OptionIndex, const float& OD, cons
     LiveLoad = Finite(w);
 }
 
-void CalcLoads(IOWA& d, const OptionArray& OptionIndex, const float& OD, const float& H,
-               const WheelArray& WheelLoadLb, const WheelArray& WheelDistIn, const WheelArray& ImpactFactor,
-               double& LiveLoad, const MaterialArray& BackfillUnitWt, const float& TrenchAddition,
-               const MaterialArray& KappaMu, double& EarthLoad)
+void CalcLoads(IOWA& d, const OptionArray& OptionIndex, const float& OD, const float& H, const WheelArray& WheelLoadLb,
+               const WheelArray& WheelDistIn, const WheelArray& ImpactFactor, double& LiveLoad,
+               const MaterialArray& BackfillUnitWt, const float& TrenchAddition, const MaterialArray& KappaMu,
+               double& EarthLoad)
 {
     LiveLoad = 0;
     EarthLoad = 0;
@@ -225,12 +221,12 @@ void CalcLoads(IOWA& d, const OptionArray& OptionIndex, const float& OD, const f
 
 void IowaDeflection(IOWA& d, const float& H, const float& OD, float& TrenchCd, const MaterialArray& BackfillUnitWt,
                     const OptionArray& OptionIndex, const MaterialArray& KappaMu, const float& TrenchAddition,
-                    float& DeflRatio, const float& LagFactor, const BeddingArray& BeddingK,
-                    const float& PipeStiffness, const float& SoilModulus, const WheelArray& WheelLoadLb,
-                    const WheelArray& WheelDistIn, const WheelArray& ImpactFactor)
+                    float& DeflRatio, const float& LagFactor, const BeddingArray& BeddingK, const float& PipeStiffness,
+                    const float& SoilModulus, const WheelArray& WheelLoadLb, const WheelArray& WheelDistIn,
+                    const WheelArray& ImpactFactor)
 {
-    CalcLoads(d, OptionIndex, OD, H, WheelLoadLb, WheelDistIn, ImpactFactor, d.LiveLoad, BackfillUnitWt,
-              TrenchAddition, KappaMu, d.EarthLoad);
+    CalcLoads(d, OptionIndex, OD, H, WheelLoadLb, WheelDistIn, ImpactFactor, d.LiveLoad, BackfillUnitWt, TrenchAddition,
+              KappaMu, d.EarthLoad);
     if (OptionIndex[OptLoadCondition] == 2) TrenchCd = d.TrenchCd;
 
     if (OD == 0) {
@@ -245,10 +241,8 @@ void IowaDeflection(IOWA& d, const float& H, const float& OD, float& TrenchCd, c
     const double numerator = K * LagFactor * d.EarthLoad + K * d.LiveLoad;
     const double denominator = 0.061 * SoilModulus + 0.149 * PipeStiffness;
     double ratio = 0;
-    if (denominator != 0)
-        ratio = numerator / denominator;
-    else if (numerator != 0)
-        ratio = std::copysign(std::numeric_limits<double>::infinity(), numerator);
+    if (denominator != 0) ratio = numerator / denominator;
+    else if (numerator != 0) ratio = std::copysign(std::numeric_limits<double>::infinity(), numerator);
     DeflRatio = Single(ratio);
 }
 
@@ -261,6 +255,6 @@ void CalcLoads(IOWA& d, float H)
 void IowaDeflection(IOWA& d, float H)
 {
     IowaDeflection(d, H, d.CurDiamIn, d.TrenchCd, d.BackfillUnitWt, d.OptionIndex, d.KappaMu, d.TrenchAddition,
-                   d.DeflRatio, d.LagFactor, d.BeddingK, d.PipeStiffness, d.SoilModulus, d.WheelLoadLb,
-                   d.WheelDistIn, d.ImpactFactor);
+                   d.DeflRatio, d.LagFactor, d.BeddingK, d.PipeStiffness, d.SoilModulus, d.WheelLoadLb, d.WheelDistIn,
+                   d.ImpactFactor);
 }

@@ -140,10 +140,10 @@ void CalcLiveLoad(IOWA& d, const OptionArray& OptionIndex, const float& OD, cons
 // with p = PrismPressure (OptLoadCondition 1), or TrenchCd :=
 // TrenchLoadCoefficient then p = TrenchPressure (2), or p = 0 for any other
 // code. TrenchCd changes only in the trench condition.
-void CalcLoads(IOWA& d, const OptionArray& OptionIndex, const float& OD, const float& H,
-               const WheelArray& WheelLoadLb, const WheelArray& WheelDistIn, const WheelArray& ImpactFactor,
-               double& LiveLoad, const MaterialArray& BackfillUnitWt, const float& TrenchAddition,
-               const MaterialArray& KappaMu, double& EarthLoad);
+void CalcLoads(IOWA& d, const OptionArray& OptionIndex, const float& OD, const float& H, const WheelArray& WheelLoadLb,
+               const WheelArray& WheelDistIn, const WheelArray& ImpactFactor, double& LiveLoad,
+               const MaterialArray& BackfillUnitWt, const float& TrenchAddition, const MaterialArray& KappaMu,
+               double& EarthLoad);
 
 // Modified Iowa long-term deflection ratio (dY / OD, a fraction) of one cell:
 //
@@ -159,9 +159,9 @@ void CalcLoads(IOWA& d, const OptionArray& OptionIndex, const float& OD, const f
 // bound, so the cell shows above any limit) and 0 for a numerator of 0.
 void IowaDeflection(IOWA& d, const float& H, const float& OD, float& TrenchCd, const MaterialArray& BackfillUnitWt,
                     const OptionArray& OptionIndex, const MaterialArray& KappaMu, const float& TrenchAddition,
-                    float& DeflRatio, const float& LagFactor, const BeddingArray& BeddingK,
-                    const float& PipeStiffness, const float& SoilModulus, const WheelArray& WheelLoadLb,
-                    const WheelArray& WheelDistIn, const WheelArray& ImpactFactor);
+                    float& DeflRatio, const float& LagFactor, const BeddingArray& BeddingK, const float& PipeStiffness,
+                    const float& SoilModulus, const WheelArray& WheelLoadLb, const WheelArray& WheelDistIn,
+                    const WheelArray& ImpactFactor);
 
 // Short forms: the cell of depth H and diameter d.CurDiamIn, with every other
 // input and output the record's own field.

@@ -22,16 +22,16 @@
 namespace {
 
 // Columns and rows of the screen, in twips.
-constexpr int kTextLeft = 360;        // the instruction lines
+constexpr int kTextLeft = 360;  // the instruction lines
 constexpr int kTextWidth = 8880;
-constexpr int kButtonLeft = 1080;     // the row buttons
+constexpr int kButtonLeft = 1080;  // the row buttons
 constexpr int kButtonSize = 495;
 constexpr int kDescLeft = 1800;       // description labels
 constexpr int kDescWidth = 2700;      // rows 1 to 6
 constexpr int kLongDescWidth = 6300;  // rows 7 and C, which have no value
 constexpr int kValueLeft = 4650;      // value labels, right-aligned
 constexpr int kValueWidth = 1200;
-constexpr int kUnitLeft = 5970;       // unit labels, left-aligned
+constexpr int kUnitLeft = 5970;  // unit labels, left-aligned
 constexpr int kUnitWidth = 750;
 constexpr int kFirstRowTop = 1440;
 constexpr int kRowPitch = 570;
@@ -87,14 +87,15 @@ void frmIowaMain::BuildRows()
     QWidget* client = centralWidget();
     lblIowaMainTitle1 = MakeLabel(
         client, QStringLiteral("lblIowaMainTitle1"),
-        QStringLiteral("Calculation of the Long-Term Deflection of buried flexible pipe using the Modified Iowa Formula."),
+        QStringLiteral(
+            "Calculation of the Long-Term Deflection of buried flexible pipe using the Modified Iowa Formula."),
         Qt::AlignLeft);
-    lblIowaMainFooter1 =
-        MakeLabel(client, QStringLiteral("lblIowaMainFooter1"),
-                  QStringLiteral("To modify a parameter, CLICK ON or TYPE the number of that parameter."), Qt::AlignLeft);
-    lblIowaMainFooter2 =
-        MakeLabel(client, QStringLiteral("lblIowaMainFooter2"),
-                  QStringLiteral("To begin calculating, CLICK ON or TYPE the letter C.  PRESS F1 for Help."), Qt::AlignLeft);
+    lblIowaMainFooter1 = MakeLabel(
+        client, QStringLiteral("lblIowaMainFooter1"),
+        QStringLiteral("To modify a parameter, CLICK ON or TYPE the number of that parameter."), Qt::AlignLeft);
+    lblIowaMainFooter2 = MakeLabel(
+        client, QStringLiteral("lblIowaMainFooter2"),
+        QStringLiteral("To begin calculating, CLICK ON or TYPE the letter C.  PRESS F1 for Help."), Qt::AlignLeft);
     PlaceTwips(lblIowaMainTitle1, kTextLeft, 210, kTextWidth, 255);
     PlaceTwips(lblIowaMainFooter1, kTextLeft, 600, kTextWidth, 255);
     PlaceTwips(lblIowaMainFooter2, kTextLeft, 870, kTextWidth, 255);
@@ -142,8 +143,8 @@ void frmIowaMain::BuildRows()
         connect(button, &QPushButton::clicked, this, [this, row] { RowAction(row); });
         *r.button = button;
 
-        QLabel* desc = MakeLabel(client, QString::fromLatin1(r.descName), QString::fromLatin1(r.descText),
-                                 Qt::AlignLeft);
+        QLabel* desc =
+            MakeLabel(client, QString::fromLatin1(r.descName), QString::fromLatin1(r.descText), Qt::AlignLeft);
         PlaceTwips(desc, kDescLeft, top, r.value ? kDescWidth : kLongDescWidth, kButtonSize);
         *r.desc = desc;
         if (r.value) {
@@ -280,15 +281,32 @@ void frmIowaMain::NewPageToggle()
 void frmIowaMain::RowAction(int row)
 {
     switch (row) {
-    case RowLagFactor: LagFactorRow(); break;
-    case RowBeddingK: BeddingKRow(); break;
-    case RowPipeStiffness: PipeStiffnessRow(); break;
-    case RowSoilModulus: SoilModulusRow(); break;
-    case RowDisplayOptions: DisplayOptionsRow(); break;
-    case RowDeflLimit: DeflLimitRow(); break;
-    case RowExternalLoads: ExternalLoadsRow(); break;
-    case RowCalc: CalculateRow(); return;  // the focus stays where it is
-    default: return;
+    case RowLagFactor:
+        LagFactorRow();
+        break;
+    case RowBeddingK:
+        BeddingKRow();
+        break;
+    case RowPipeStiffness:
+        PipeStiffnessRow();
+        break;
+    case RowSoilModulus:
+        SoilModulusRow();
+        break;
+    case RowDisplayOptions:
+        DisplayOptionsRow();
+        break;
+    case RowDeflLimit:
+        DeflLimitRow();
+        break;
+    case RowExternalLoads:
+        ExternalLoadsRow();
+        break;
+    case RowCalc:
+        CalculateRow();
+        return;  // the focus stays where it is
+    default:
+        return;
     }
     if (btnCalcIowa->isVisible()) btnCalcIowa->setFocus();
 }

@@ -19,8 +19,8 @@ const char* const DataTitle = "Outside Diameter Data";
 // Layout, in twips.
 constexpr int FormWidth = 6240;
 constexpr int Margin = 240;
-constexpr int RowTop = 1260;     // top of row 1
-constexpr int RowStep = 360;     // rows 1..6 and the button steps
+constexpr int RowTop = 1260;  // top of row 1
+constexpr int RowStep = 360;  // rows 1..6 and the button steps
 constexpr int CaptionLeft = 480;
 constexpr int CaptionWidth = 2520;
 constexpr int BoxLeft = 3120;
@@ -70,7 +70,8 @@ frmDIDH::frmDIDH(IOWA& d, QWidget* parent) : Form(parent), d_(d)
     PlaceTwips(lblNoDiams, Margin, 120, FormWidth - 2 * Margin, 450);
 
     lblDIDHTitle = new QLabel(
-        QStringLiteral("Enter up to six outside diameters and then CLICK ON on the button of your choice.  PRESS F1 for Help."),
+        QStringLiteral(
+            "Enter up to six outside diameters and then CLICK ON on the button of your choice.  PRESS F1 for Help."),
         this);
     lblDIDHTitle->setObjectName(QStringLiteral("lblDIDHTitle"));
     lblDIDHTitle->setAlignment(Qt::AlignCenter);

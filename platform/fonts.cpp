@@ -1,9 +1,6 @@
 #include "platform/fonts.h"
 
-QString InstalledFamily(const QString&)
-{
-    return QStringLiteral("Liberation Sans");
-}
+QString InstalledFamily(const QString&) { return QStringLiteral("Liberation Sans"); }
 
 QFont MakeFont(const QString& face, double points, bool bold)
 {
@@ -14,10 +11,7 @@ QFont MakeFont(const QString& face, double points, bool bold)
     return font;
 }
 
-bool IsSymbolFace(const QString& face)
-{
-    return face.compare(QStringLiteral("Symbol"), Qt::CaseInsensitive) == 0;
-}
+bool IsSymbolFace(const QString& face) { return face.compare(QStringLiteral("Symbol"), Qt::CaseInsensitive) == 0; }
 
 QString SymbolText(const QString& text)
 {

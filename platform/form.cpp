@@ -91,10 +91,7 @@ void Form::CloseForm(int result)
     done(result);
 }
 
-void Form::SetClientSizeTwips(int width, int height)
-{
-    setFixedSize(TwipsToPixels(width), TwipsToPixels(height));
-}
+void Form::SetClientSizeTwips(int width, int height) { setFixedSize(TwipsToPixels(width), TwipsToPixels(height)); }
 
 void Form::showEvent(QShowEvent* event)
 {
@@ -119,7 +116,4 @@ int ShowModal(Form* form, Activatable* opener)
     return result;
 }
 
-void RunSoon(QObject* context, std::function<void()> fn)
-{
-    QTimer::singleShot(0, context, std::move(fn));
-}
+void RunSoon(QObject* context, std::function<void()> fn) { QTimer::singleShot(0, context, std::move(fn)); }

@@ -14,8 +14,7 @@ namespace {
 // the scheduler. Qt's printer plugin already has the library loaded; we take
 // the calls from it at run time, so the build needs no CUPS headers.
 struct CupsClient {
-    int (*printFile)(const char* printer, const char* file, const char* title, int numOptions,
-                     void* options) = nullptr;
+    int (*printFile)(const char* printer, const char* file, const char* title, int numOptions, void* options) = nullptr;
     const char* (*lastErrorString)() = nullptr;
     bool Usable() const { return printFile && lastErrorString; }
 };
@@ -143,10 +142,8 @@ void PrinterTextOut::AbortJob(const QString& sentence)
     printer_.abort();
     if (painter_.isActive()) painter_.end();
     QFile::remove(currentFile_);
-    if (sentence.isEmpty())
-        state_ = State::Idle;
-    else
-        Fail(sentence);
+    if (sentence.isEmpty()) state_ = State::Idle;
+    else Fail(sentence);
 }
 
 bool PrinterTextOut::StartNextSheet() { return printer_.newPage(); }

@@ -72,16 +72,16 @@ constexpr double kSameRow = 1e-6;  // pixels
 
 void TextOut::NoteRow()
 {
-    const auto at = std::lower_bound(rows_.begin(), rows_.end(), y_ - kSameRow,
-                                     [](const Row& row, double y) { return row.y < y; });
+    const auto at =
+        std::lower_bound(rows_.begin(), rows_.end(), y_ - kSameRow, [](const Row& row, double y) { return row.y < y; });
     if (at != rows_.end() && std::fabs(at->y - y_) <= kSameRow) return;
     rows_.insert(at, Row{y_, line_});
 }
 
 int TextOut::LineAt(double y) const
 {
-    const auto above = std::upper_bound(rows_.begin(), rows_.end(), y + kSameRow,
-                                        [](double v, const Row& row) { return v < row.y; });
+    const auto above =
+        std::upper_bound(rows_.begin(), rows_.end(), y + kSameRow, [](double v, const Row& row) { return v < row.y; });
     if (above == rows_.begin()) return 0;
     const Row& row = *(above - 1);
     const double height = LineHeight();

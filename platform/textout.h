@@ -127,10 +127,10 @@ class RecordingTextOut : public TextOut {
 public:
     struct Item {
         int page = 1;
-        int line = 0;       // line of its page, counted from 0
-        int column = 1;     // character column where the item begins
+        int line = 0;    // line of its page, counted from 0
+        int column = 1;  // character column where the item begins
         double x = 0, y = 0;
-        QString text;       // as drawn (the "Symbol" face already translated)
+        QString text;  // as drawn (the "Symbol" face already translated)
         QString face;
         double points = 0;
         bool bold = false;
@@ -143,8 +143,7 @@ public:
     };
 
     // A page height makes the recorder page like a printer.
-    explicit RecordingTextOut(double scaleWidth = 640,
-                              double pageHeight = std::numeric_limits<double>::infinity());
+    explicit RecordingTextOut(double scaleWidth = 640, double pageHeight = std::numeric_limits<double>::infinity());
 
     std::vector<Item> items;
     std::vector<LineItem> lines;

@@ -2,8 +2,7 @@
 
 #include "platform/textout.h"
 
-frmOutput2::frmOutput2(IOWA& d, QWidget* parent)
-    : ResultScreen(d, parent, QStringLiteral("Calculated External Loads"))
+frmOutput2::frmOutput2(IOWA& d, QWidget* parent) : ResultScreen(d, parent, QStringLiteral("Calculated External Loads"))
 {
     setObjectName(QStringLiteral("frmOutput2"));
 }

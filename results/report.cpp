@@ -22,7 +22,6 @@ TextOut*& TestOutput()
     return out;
 }
 
-
 int Columns(const IOWA& d) { return d.NumDiams < 0 ? 0 : d.NumDiams > 6 ? 6 : d.NumDiams; }
 
 // The depth in the depth unit shown: below 10 at column 6, 100 or more at

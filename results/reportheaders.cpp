@@ -96,7 +96,8 @@ void ConditionLines(IOWA& d, TextOut& out)
     const int diamUnits = d.Opt(OptDiamUnits);
     const float addition = TableEntry(d.DiamUnitFactor, diamUnits) * d.TrenchAddition;
     out.Tab(10);
-    Say(out, "Trench Width = Pipe O.D. plus " + FormatPattern(addition, 0) + " " + TableEntry(d.DiamUnitName, diamUnits));
+    Say(out,
+        "Trench Width = Pipe O.D. plus " + FormatPattern(addition, 0) + " " + TableEntry(d.DiamUnitName, diamUnits));
     out.Tab(53);
     const QString face = out.FontName();
     out.SetFontName(QStringLiteral("Symbol"));
@@ -160,10 +161,8 @@ void PrintHeader(IOWA& d, TextOut& out, Table table)
     out.SetCurrentY(out.CurrentY() + 5);
 
     out.Tab(10);
-    if (table == Table::Deflection)
-        Say(out, "PIPE DEFLECTION, %");
-    else
-        Say(out, "EXTERNAL LOAD, " + TableEntry(d.LoadUnitName, d.Opt(OptLoadUnits)));
+    if (table == Table::Deflection) Say(out, "PIPE DEFLECTION, %");
+    else Say(out, "EXTERNAL LOAD, " + TableEntry(d.LoadUnitName, d.Opt(OptLoadUnits)));
     LiveLoadLines(d, out);
     if (table == Table::Deflection) ParametersLine(d, out);
 

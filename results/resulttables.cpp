@@ -102,7 +102,8 @@ void TitleLines(IOWA& d, TextOut& out, const TableKind& kind)
         out.Print(QStringLiteral(" "));
         out.Print(ToQString(d.WheelUnitName[wheelUnit]));
         out.Print(QStringLiteral(" "));
-        out.Print(d.Opt(OptLoadMotion) == 1 ? QStringLiteral("STATIC Wheel Load") : QStringLiteral("MOVING Wheel Load"));
+        out.Print(d.Opt(OptLoadMotion) == 1 ? QStringLiteral("STATIC Wheel Load")
+                                            : QStringLiteral("MOVING Wheel Load"));
         out.EndLine();
 
         PrintAt(out, kTitleColumn, QStringLiteral("("));
@@ -256,9 +257,8 @@ void LoadCell(IOWA& d, TextOut& out, float depth, int k)
     CalcLoads(d, depth);
     const double total = d.EarthLoad + d.LiveLoad;
     const int unit = d.Opt(OptLoadUnits);
-    const double shown = (unit == LoadUnitKPa || unit == LoadUnitPsi)
-                             ? total / d.CurDiamIn * d.LoadUnitFactor[unit]
-                             : d.LoadUnitFactor[unit] * total;
+    const double shown = (unit == LoadUnitKPa || unit == LoadUnitPsi) ? total / d.CurDiamIn * d.LoadUnitFactor[unit]
+                                                                      : d.LoadUnitFactor[unit] * total;
     const int decimals = (unit == LoadUnitLbFt || unit == LoadUnitKgM) ? 1 : 3;
     PrintAt(out, LoadColumn(RoundHalfEven(shown, decimals), DiamBaseColumn(k), decimals), Fmt(shown, decimals));
     CloseColumn(out, kLoadTable, k);
@@ -268,8 +268,7 @@ void LoadCell(IOWA& d, TextOut& out, float depth, int k)
 // no longer changes (the increment is lost in the float's rounding) ends the
 // table, where the rows would otherwise repeat that depth page after page.
 template <typename Cells>
-void PageOfRows(IOWA& d, TextOut& out, const TableKind& kind, float& pageDepth, ResultPageEvents& events,
-                Cells cells)
+void PageOfRows(IOWA& d, TextOut& out, const TableKind& kind, float& pageDepth, ResultPageEvents& events, Cells cells)
 {
     if (d.PageFlag == 0) pageDepth = d.DepthIn[1];
     const float last = d.DepthIn[2];

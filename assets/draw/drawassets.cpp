@@ -24,10 +24,10 @@ namespace {
 const QList<QRgb>& IconPalette()
 {
     static const QList<QRgb> palette{
-        qRgb(0, 0, 0),       qRgb(128, 0, 0),     qRgb(0, 128, 0),   qRgb(128, 128, 0),
-        qRgb(0, 0, 128),     qRgb(128, 0, 128),   qRgb(0, 128, 128), qRgb(192, 192, 192),
-        qRgb(128, 128, 128), qRgb(255, 0, 0),     qRgb(0, 255, 0),   qRgb(255, 255, 0),
-        qRgb(0, 0, 255),     qRgb(255, 0, 255),   qRgb(0, 255, 255), qRgb(255, 255, 255),
+        qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
+        qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
+        qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
+        qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255),
     };
     return palette;
 }
@@ -151,8 +151,8 @@ void DrawBanner(QPainter& p, QRandomGenerator& rng)
         for (int x = banner.left(); x <= banner.right(); ++x) {
             const QColor c = image->pixelColor(x, y);
             const int n = rng.bounded(-9, 10);
-            image->setPixelColor(x, y, QColor(qBound(0, c.red() + n, 255), qBound(0, c.green() + n, 255),
-                                              qBound(0, c.blue() + n, 255)));
+            image->setPixelColor(
+                x, y, QColor(qBound(0, c.red() + n, 255), qBound(0, c.green() + n, 255), qBound(0, c.blue() + n, 255)));
         }
     }
 }
@@ -197,7 +197,8 @@ void DrawSeal(QPainter& p)
     small.setBold(true);
     small.setLetterSpacing(QFont::AbsoluteSpacing, 2);
     p.setFont(small);
-    p.drawText(QRectF(oval.left(), oval.top() + 52, oval.width(), 12), Qt::AlignCenter, QStringLiteral("PIPE  SYSTEMS"));
+    p.drawText(QRectF(oval.left(), oval.top() + 52, oval.width(), 12), Qt::AlignCenter,
+               QStringLiteral("PIPE  SYSTEMS"));
     p.setPen(QPen(kDarkBlue, 1.5));
     p.setBrush(Qt::white);
     p.drawEllipse(QPointF(oval.center().x(), oval.top() + 45), 5, 5);

@@ -57,8 +57,8 @@ void VerifyNoLabelClips(QWidget* window)
         if (label->text().isEmpty() || !label->isVisible()) continue;
         const QRect room = label->contentsRect();
         const QFontMetrics fm(label->font());
-        const QRect need = fm.boundingRect(room, int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0),
-                                           label->text());
+        const QRect need =
+            fm.boundingRect(room, int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0), label->text());
         QVERIFY2(need.width() <= room.width() && need.height() <= room.height(),
                  qPrintable(QStringLiteral("%1 \"%2\" needs %3 x %4, has %5 x %6")
                                 .arg(label->objectName(), label->text())

@@ -17,14 +17,14 @@ struct ScanCase {
 TEST(LeadingNumber, ReadsTheLongestDecimalBeginning)
 {
     const ScanCase cases[] = {
-        {"12abc", 12, false},  {"abc", 0, false},     {"1e", 1, false},       {" -.5x", -0.5, false},
-        {"", 0, false},        {"   ", 0, false},    {"3", 3, false},        {" 3 ", 3, false},
-        {"3 word", 3, false},  {"3.9", 3.9, false},  {"+7", 7, false},       {"-", 0, false},
-        {".", 0, false},       {"-.", 0, false},     {"5.", 5, false},       {"1e3", 1000, false},
-        {"1E+2x", 100, false}, {"2.5e-1", 0.25, false}, {"1e+", 1, false},   {"1 2", 1, false},
-        {"\t42", 42, false},   {"0012", 12, false},  {"1,5", 1, false},      {"--1", 0, false},
-        {"inf", 0, false},     {"nan", 0, false},    {"0x1p3", 0, false},    {"Infinity", 0, false},
-        {"1e999", 0, true},    {"-1e999", 0, true},  {"1e-999", 0, false},   {"0e99999", 0, false},
+        {"12abc", 12, false},  {"abc", 0, false},       {"1e", 1, false},     {" -.5x", -0.5, false},
+        {"", 0, false},        {"   ", 0, false},       {"3", 3, false},      {" 3 ", 3, false},
+        {"3 word", 3, false},  {"3.9", 3.9, false},     {"+7", 7, false},     {"-", 0, false},
+        {".", 0, false},       {"-.", 0, false},        {"5.", 5, false},     {"1e3", 1000, false},
+        {"1E+2x", 100, false}, {"2.5e-1", 0.25, false}, {"1e+", 1, false},    {"1 2", 1, false},
+        {"\t42", 42, false},   {"0012", 12, false},     {"1,5", 1, false},    {"--1", 0, false},
+        {"inf", 0, false},     {"nan", 0, false},       {"0x1p3", 0, false},  {"Infinity", 0, false},
+        {"1e999", 0, true},    {"-1e999", 0, true},     {"1e-999", 0, false}, {"0e99999", 0, false},
         {"1e39", 1e39, false}, {"12.5", 12.5, false},
     };
     for (const ScanCase& c : cases) {
@@ -73,20 +73,36 @@ struct PatternCase {
 TEST(Pattern, RoundsHalfAwayFromZeroOnTheShortestText)
 {
     const PatternCase cases[] = {
-        {2.675, true, 2, "2.68"},      // the float's shortest text is 2.675
-        {2.675, false, 2, "2.68"},     // so is the double's
-        {0.125, false, 2, "0.13"},     {-0.125, false, 2, "-0.13"},   {2.5, false, 0, "3"},
-        {-2.5, false, 0, "-3"},        {0.5, false, 0, "1"},          {0.4999, false, 0, "0"},
-        {46, true, 0, "46"},           {317.15882, true, 0, "317"},   {6894.757, true, 0, "6895"},
-        {9.995, false, 2, "10.00"},    {99.95, false, 1, "100.0"},    {0, false, 3, "0.000"},
-        {0.1650, true, 4, "0.1650"},   {1, false, 2, "1.00"},         {0.1, true, 3, "0.100"},
-        {7.5, true, 1, "7.5"},         {1234567.0, false, 1, "1234567.0"}, {1e20, false, 0, "100000000000000000000"},
-        {0.0004, false, 3, "0.000"},   {0.0005, false, 3, "0.001"},   {-0.0004, false, 3, "0.000"},
-        {305.0, true, 0, "305"},       {0.9144, false, 2, "0.91"},    {71.17122, false, 0, "71"},
+        {2.675, true, 2, "2.68"},   // the float's shortest text is 2.675
+        {2.675, false, 2, "2.68"},  // so is the double's
+        {0.125, false, 2, "0.13"},
+        {-0.125, false, 2, "-0.13"},
+        {2.5, false, 0, "3"},
+        {-2.5, false, 0, "-3"},
+        {0.5, false, 0, "1"},
+        {0.4999, false, 0, "0"},
+        {46, true, 0, "46"},
+        {317.15882, true, 0, "317"},
+        {6894.757, true, 0, "6895"},
+        {9.995, false, 2, "10.00"},
+        {99.95, false, 1, "100.0"},
+        {0, false, 3, "0.000"},
+        {0.1650, true, 4, "0.1650"},
+        {1, false, 2, "1.00"},
+        {0.1, true, 3, "0.100"},
+        {7.5, true, 1, "7.5"},
+        {1234567.0, false, 1, "1234567.0"},
+        {1e20, false, 0, "100000000000000000000"},
+        {0.0004, false, 3, "0.000"},
+        {0.0005, false, 3, "0.001"},
+        {-0.0004, false, 3, "0.000"},
+        {305.0, true, 0, "305"},
+        {0.9144, false, 2, "0.91"},
+        {71.17122, false, 0, "71"},
     };
     for (const PatternCase& c : cases) {
-        const std::string got = c.asFloat ? FormatPattern(static_cast<float>(c.value), c.decimals)
-                                          : FormatPattern(c.value, c.decimals);
+        const std::string got =
+            c.asFloat ? FormatPattern(static_cast<float>(c.value), c.decimals) : FormatPattern(c.value, c.decimals);
         EXPECT_EQ(got, c.text) << c.value << " with " << c.decimals << " decimals";
     }
 }
@@ -132,7 +148,7 @@ TEST(RoundHalfEven, ChoosesColumnsLikeThePatterns)
     EXPECT_EQ(RoundHalfEven(3.5, 0), 4);
     EXPECT_EQ(RoundHalfEven(0.125, 2), 0.12);
     EXPECT_EQ(RoundHalfEven(0.135, 2), 0.14);
-    EXPECT_EQ(RoundHalfEven(9.995, 2), 10.0);          // a tie below 10 goes up, as the pattern does
+    EXPECT_EQ(RoundHalfEven(9.995, 2), 10.0);  // a tie below 10 goes up, as the pattern does
     EXPECT_EQ(RoundHalfEven(9.996f, 2), 10.0);
     EXPECT_EQ(RoundHalfEven(99.9996, 3), 100.0);
     EXPECT_EQ(RoundHalfEven(-2.5, 0), -2);
@@ -150,10 +166,11 @@ TEST(NumText, ShowsPositiveReadsTheShownText)
     };
     const Case cases[] = {
         {0.13f, 4, true},     {0.00005f, 4, true},  // "0.0001" after rounding half away from zero
-        {0.00004f, 4, false}, {1e-45f, 2, false},   {0.0f, 4, false},
-        {-1.0f, 0, false},    {0.5f, 0, true},      {0.49f, 0, false},
+        {0.00004f, 4, false}, {1e-45f, 2, false},  {0.0f, 4, false},
+        {-1.0f, 0, false},    {0.5f, 0, true},     {0.49f, 0, false},
     };
-    for (const Case& c : cases) EXPECT_EQ(ShowsPositive(c.value, c.decimals), c.positive) << c.value << " " << c.decimals;
+    for (const Case& c : cases)
+        EXPECT_EQ(ShowsPositive(c.value, c.decimals), c.positive) << c.value << " " << c.decimals;
 }
 
 TEST(NumText, StepMovesFloatOnlyWhenTheSumChanges)

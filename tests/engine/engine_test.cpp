@@ -151,12 +151,10 @@ TEST(Engine, WorkedValues)
         {"2 trucks, static, 24 in", [] { return LiveLoadOf(WithLiveLoad(2, 1), 24); }, "87.221"},
         {"2 trucks, moving, 48 in", [] { return LiveLoadOf(WithLiveLoad(2), 48); }, "49.256"},
 
-        {"custom, wheel 2 at 72 in along the pipe", [] { return LiveLoadOf(CustomLoad(2, 16000, 72), 48); },
-         "31.5036"},
+        {"custom, wheel 2 at 72 in along the pipe", [] { return LiveLoadOf(CustomLoad(2, 16000, 72), 48); }, "31.5036"},
         {"custom, wheel 2 at 72 in across the pipe", [] { return LiveLoadOf(CustomLoad(1, 16000, 72), 48); },
          "31.2133"},
-        {"custom, wheel 2 at 10 in along the pipe", [] { return LiveLoadOf(CustomLoad(2, 16000, 10), 48); },
-         "52.0564"},
+        {"custom, wheel 2 at 10 in along the pipe", [] { return LiveLoadOf(CustomLoad(2, 16000, 10), 48); }, "52.0564"},
         {"custom, wheel 2 at 10 in along: near side",
          [] {
              IOWA d = CustomLoad(2, 16000, 10);
@@ -174,10 +172,8 @@ TEST(Engine, WorkedValues)
     for (const PrintedCase& c : cases) {
         const double value = c.value();
         const double printed = std::stod(c.printed);
-        if (printed == 0)
-            EXPECT_EQ(value, 0.0) << c.name;
-        else
-            EXPECT_NEAR(value, printed, HalfUnitOfLastDigit(c.printed)) << c.name;
+        if (printed == 0) EXPECT_EQ(value, 0.0) << c.name;
+        else EXPECT_NEAR(value, printed, HalfUnitOfLastDigit(c.printed)) << c.name;
     }
 }
 
@@ -217,8 +213,8 @@ TEST(Engine, ImpactFactorBands)
     };
     const float just = std::nextafter(24.0f, 100.0f);
     const Band bands[] = {
-        {24, 2, 2},  {just, 2, 3}, {36, 2, 3}, {std::nextafter(36.0f, 100.0f), 2, 5}, {200, 2, 5},
-        {24, 1, 7},  {200, 1, 7},
+        {24, 2, 2},  {just, 2, 3}, {36, 2, 3},  {std::nextafter(36.0f, 100.0f), 2, 5},
+        {200, 2, 5}, {24, 1, 7},   {200, 1, 7},
     };
     for (int type : {1, 2, 6}) {
         for (const Band& b : bands) {
@@ -304,8 +300,8 @@ TEST(Engine, SinglePrecisionStepsShowInThePrintedFigures)
         std::string allDouble;
         if (c.percent) {
             const double K = d.BeddingK[d.Opt(OptBedding)];
-            const float ratio = static_cast<float>(K * d.LagFactor * pressure /
-                                                   (0.061 * d.SoilModulus + 0.149 * d.PipeStiffness));
+            const float ratio =
+                static_cast<float>(K * d.LagFactor * pressure / (0.061 * d.SoilModulus + 0.149 * d.PipeStiffness));
             allDouble = FormatPattern(static_cast<float>(ratio * 100.0), 2);
             EXPECT_EQ(PrintedPercent(d, c.H), c.printed) << c.what;
         } else {
@@ -382,30 +378,30 @@ TEST(Engine, BrokenPreconditionsGiveChosenValues)
          },
          0},
         {"2 trucks at H = 0: the limit 0", [] { return LiveLoadOf(WithLiveLoad(2), 0); }, 0},
-        {"single wheel at H = 0: the whole wheel on L",
-         [] { return LiveLoadOf(WithLiveLoad(1), 0); }, 16000.0 / 36 * 1.35},
+        {"single wheel at H = 0: the whole wheel on L", [] { return LiveLoadOf(WithLiveLoad(1), 0); },
+         16000.0 / 36 * 1.35},
         {"kappa-mu 0: Cd = H / W",
          [] {
              IOWA d = Started();
              d.KappaMu[3] = 0;
-             return static_cast<double>(TrenchLoadCoefficient(d.KappaMu, d.TrenchAddition, 24.0f, d.OptionIndex,
-                                                              d.CurDiamIn));
+             return static_cast<double>(
+                 TrenchLoadCoefficient(d.KappaMu, d.TrenchAddition, 24.0f, d.OptionIndex, d.CurDiamIn));
          },
          static_cast<double>(24.0f / 22.0f)},
         {"kappa-mu below 0: Cd = H / W",
          [] {
              IOWA d = Started();
              d.KappaMu[3] = -0.2f;
-             return static_cast<double>(TrenchLoadCoefficient(d.KappaMu, d.TrenchAddition, 24.0f, d.OptionIndex,
-                                                              d.CurDiamIn));
+             return static_cast<double>(
+                 TrenchLoadCoefficient(d.KappaMu, d.TrenchAddition, 24.0f, d.OptionIndex, d.CurDiamIn));
          },
          static_cast<double>(24.0f / 22.0f)},
         {"kappa-mu so small that 1 - e^x is 0: Cd = H / W",
          [] {
              IOWA d = Started();
              d.KappaMu[3] = 1e-30f;
-             return static_cast<double>(TrenchLoadCoefficient(d.KappaMu, d.TrenchAddition, 24.0f, d.OptionIndex,
-                                                              d.CurDiamIn));
+             return static_cast<double>(
+                 TrenchLoadCoefficient(d.KappaMu, d.TrenchAddition, 24.0f, d.OptionIndex, d.CurDiamIn));
          },
          static_cast<double>(24.0f / 22.0f)},
         {"trench with H = 0 and W = 0: Cd = 0",
@@ -413,8 +409,8 @@ TEST(Engine, BrokenPreconditionsGiveChosenValues)
              IOWA d = Started();
              d.CurDiamIn = 0;
              d.TrenchAddition = 0;
-             return static_cast<double>(TrenchLoadCoefficient(d.KappaMu, d.TrenchAddition, 0.0f, d.OptionIndex,
-                                                              d.CurDiamIn));
+             return static_cast<double>(
+                 TrenchLoadCoefficient(d.KappaMu, d.TrenchAddition, 0.0f, d.OptionIndex, d.CurDiamIn));
          },
          0},
         {"deflection with OD = 0: pressures 0",

@@ -10,7 +10,6 @@
 
 namespace {
 
-
 // A key press and release at the focused control of the modal window.
 void Press(int key, const QString& text)
 {

@@ -75,7 +75,6 @@ QString Text(QWidget* w, const char* name)
     return label ? label->text() : QStringLiteral("<no %1>").arg(name);
 }
 
-
 }  // namespace
 
 class MainScreenTest : public QObject {
@@ -146,12 +145,12 @@ void MainScreenTest::startupFillsRows_data()
     QTest::newRow("metres") << FileOf(DefaultsWith({{OptDepthUnits, 2}}))
                             << QStringList{"1.00", "0.100", "46", "1000", "YES", "7.5", "psi", "psi"}
                             << QList<double>{0.5, 9, 0.5};
-    QTest::newRow("bedding 0 degrees, loads ONLY") << FileOf(DefaultsWith({{OptBedding, 1}, {OptShowLoads, 3}}))
-                                                   << QStringList{"1.00", "0.110", "46", "1000", "ONLY", "7.5", "psi", "psi"}
-                                                   << feet;
-    QTest::newRow("short file: defaults") << FileOf(DefaultsWith({{OptPSUnits, 4}})).chopped(4)
-                                          << QStringList{"1.00", "0.100", "46", "1000", "YES", "7.5", "psi", "psi"}
-                                          << feet;
+    QTest::newRow("bedding 0 degrees, loads ONLY")
+        << FileOf(DefaultsWith({{OptBedding, 1}, {OptShowLoads, 3}}))
+        << QStringList{"1.00", "0.110", "46", "1000", "ONLY", "7.5", "psi", "psi"} << feet;
+    QTest::newRow("short file: defaults")
+        << FileOf(DefaultsWith({{OptPSUnits, 4}})).chopped(4)
+        << QStringList{"1.00", "0.100", "46", "1000", "YES", "7.5", "psi", "psi"} << feet;
 }
 
 void MainScreenTest::startupFillsRows()
@@ -168,8 +167,9 @@ void MainScreenTest::startupFillsRows()
     ProbeMain screen(d);
     QVERIFY(StartScreen(screen));
 
-    const QStringList shown{Text(&screen, "lblPARM1"), Text(&screen, "lblPARM2"),        Text(&screen, "lblPARM3"),
-                            Text(&screen, "lblPARM4"), Text(&screen, "lblPARM5"),        Text(&screen, "lblPARM6"),
+    const QStringList shown{Text(&screen, "lblPARM1"),        Text(&screen, "lblPARM2"),
+                            Text(&screen, "lblPARM3"),        Text(&screen, "lblPARM4"),
+                            Text(&screen, "lblPARM5"),        Text(&screen, "lblPARM6"),
                             Text(&screen, "lblUnitsOfPARM3"), Text(&screen, "lblUnitsOfPARM4")};
     QCOMPARE(shown, rows);
     QCOMPARE(Text(&screen, "lblUnitsOfPARM6"), QString("%"));
@@ -233,8 +233,7 @@ void MainScreenTest::rowKeysAndClicks_data()
     }
     QTest::newRow("c") << "c" << QList<int>{frmIowaMain::RowCalc} << "btnCalcIowa";
     QTest::newRow("C") << "C" << QList<int>{frmIowaMain::RowCalc} << "btnCalcIowa";
-    for (const char* other : {"8", "9", "0", "a", "x", "p", "+"})
-        QTest::newRow(other) << other << QList<int>{} << "";
+    for (const char* other : {"8", "9", "0", "a", "x", "p", "+"}) QTest::newRow(other) << other << QList<int>{} << "";
 }
 
 void MainScreenTest::rowKeysAndClicks()
@@ -284,22 +283,23 @@ void MainScreenTest::textsAndMenus()
     IOWA d{};
     ProbeMain screen(d);
     QVERIFY(StartScreen(screen));
-    QCOMPARE(Text(&screen, "lblIowaMainTitle1"),
-             QString("Calculation of the Long-Term Deflection of buried flexible pipe using the Modified Iowa Formula."));
+    QCOMPARE(
+        Text(&screen, "lblIowaMainTitle1"),
+        QString("Calculation of the Long-Term Deflection of buried flexible pipe using the Modified Iowa Formula."));
     QCOMPARE(Text(&screen, "lblIowaMainFooter1"),
              QString("To modify a parameter, CLICK ON or TYPE the number of that parameter."));
     QCOMPARE(Text(&screen, "lblIowaMainFooter2"),
              QString("To begin calculating, CLICK ON or TYPE the letter C.  PRESS F1 for Help."));
 
     const QList<std::pair<QString, QString>> rows{
-        {"1", "Deflection Lag Factor (DLF)"},  {"2", "Bedding Constant (K)"},
-        {"3", "Pipe Stiffness (PS)"},          {"4", "Soil Modulus (E')"},
-        {"5", "Show External Load Values"},    {"6", "Maximum Allowable Deflection"},
-        {"7", "External Load Parameters"},     {"C", "Execute Modified Iowa Formula with Entered External Loads"}};
-    const QList<QPushButton*> buttons{screen.btnPARM1, screen.btnPARM2, screen.btnPARM3,       screen.btnPARM4,
+        {"1", "Deflection Lag Factor (DLF)"}, {"2", "Bedding Constant (K)"},
+        {"3", "Pipe Stiffness (PS)"},         {"4", "Soil Modulus (E')"},
+        {"5", "Show External Load Values"},   {"6", "Maximum Allowable Deflection"},
+        {"7", "External Load Parameters"},    {"C", "Execute Modified Iowa Formula with Entered External Loads"}};
+    const QList<QPushButton*> buttons{screen.btnPARM1, screen.btnPARM2, screen.btnPARM3,        screen.btnPARM4,
                                       screen.btnPARM5, screen.btnPARM6, screen.btnEarthLdParms, screen.btnCalcIowa};
-    const QList<QLabel*> descs{screen.lblDescOfPARM1, screen.lblDescOfPARM2, screen.lblDescOfPARM3,
-                               screen.lblDescOfPARM4, screen.lblDescOfPARM5, screen.lblDescOfPARM6,
+    const QList<QLabel*> descs{screen.lblDescOfPARM1,        screen.lblDescOfPARM2,   screen.lblDescOfPARM3,
+                               screen.lblDescOfPARM4,        screen.lblDescOfPARM5,   screen.lblDescOfPARM6,
                                screen.lblDescOfEarthLdParms, screen.lblDescOfCalcIowa};
     for (int i = 0; i < rows.size(); ++i) {
         QCOMPARE(buttons[i]->text(), rows[i].first);
@@ -427,7 +427,7 @@ void MainScreenTest::exitAndCloseBoxEndAtOnce()
     QCOMPARE(screen.exits, 1);
     screen.close();
     QCOMPARE(screen.exits, 2);
-    QVERIFY(messages.shown.empty());  // nothing asked
+    QVERIFY(messages.shown.empty());       // nothing asked
     QVERIFY(!QFile::exists(PrefsPath()));  // nothing saved
 }
 

@@ -145,7 +145,8 @@ void PrefsTest::startupReadsOptions_data()
         QTest::addRow("reads as 3: \"%s\"", text.constData())
             << Place::File << FileOf(lines) << With(kDefaults, OptShowLoads, 3) << 0;
     }
-    QTest::newRow("2.7 floors to 2") << Place::File << AllSetWith(OptBedding, "2.7") << With(kAllSet, OptBedding, 2) << 1;
+    QTest::newRow("2.7 floors to 2") << Place::File << AllSetWith(OptBedding, "2.7") << With(kAllSet, OptBedding, 2)
+                                     << 1;
 
     // A value that is none of its option's codes falls back to that option's
     // default; every other option keeps the file's value.
@@ -156,17 +157,16 @@ void PrefsTest::startupReadsOptions_data()
     }
     QTest::newRow("two-code option 7") << Place::File << AllSetWith(OptDepthUnits, " 7")
                                        << With(kAllSet, OptDepthUnits, 1) << 1;
-    QTest::newRow("pipe stiffness unit 3") << Place::File << AllSetWith(OptPSUnits, " 3")
-                                           << With(kAllSet, OptPSUnits, 5) << 1;
+    QTest::newRow("pipe stiffness unit 3")
+        << Place::File << AllSetWith(OptPSUnits, " 3") << With(kAllSet, OptPSUnits, 5) << 1;
     QTest::newRow("live load type 9 is no Custom")
         << Place::File << AllSetWith(OptLiveLoadType, " 9") << With(kAllSet, OptLiveLoadType, 3) << 0;
-    QTest::newRow("a line at the longest") << Place::File
-                                           << AllSetWith(2, " 4" + QByteArray(PrefsMaxLineBytes - 2, ' '))
-                                           << With(kAllSet, 2, 4) << 1;
+    QTest::newRow("a line at the longest")
+        << Place::File << AllSetWith(2, " 4" + QByteArray(PrefsMaxLineBytes - 2, ' ')) << With(kAllSet, 2, 4) << 1;
 
     // A file that cannot be read is no file.
-    QTest::newRow("a line of a megabyte") << Place::File << AllSetWith(3, " 2" + QByteArray(1 << 20, ' '))
-                                          << kDefaults << 0;
+    QTest::newRow("a line of a megabyte")
+        << Place::File << AllSetWith(3, " 2" + QByteArray(1 << 20, ' ')) << kDefaults << 0;
     QTest::newRow("a line one byte too long")
         << Place::File << AllSetWith(2, " 4" + QByteArray(PrefsMaxLineBytes - 1, ' ')) << kDefaults << 0;
     QTest::newRow("binary bytes") << Place::File << AllSetWith(3, QByteArray(" 2\0\x01\x02", 5)) << kDefaults << 0;
@@ -184,10 +184,17 @@ void PrefsTest::startupReadsOptions()
 
     const QString path = PrefsPath();
     switch (place) {
-    case Place::None: break;
-    case Place::File: QVERIFY(WriteFile(path, file)); break;
-    case Place::Folder: QVERIFY(QDir().mkdir(path)); break;
-    case Place::Pipe: QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0); break;
+    case Place::None:
+        break;
+    case Place::File:
+        QVERIFY(WriteFile(path, file));
+        break;
+    case Place::Folder:
+        QVERIFY(QDir().mkdir(path));
+        break;
+    case Place::Pipe:
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        break;
     case Place::NoPermission:
         if (geteuid() == 0) QSKIP("root reads a file whatever its permissions");
         QVERIFY(WriteFile(path, file));
@@ -208,8 +215,9 @@ void PrefsTest::saveWritesSixteenLines()
     IOWA d{};
     LoadDefaultOptions(d);
     SavePreferences(d);
-    const QByteArray expected(" 1\r\n 3\r\n 1\r\n 1\r\n 1\r\n 2\r\n 8\r\n 1\r\n"
-                              " 3\r\n 1\r\n 2\r\n 1\r\n 5\r\n 5\r\n 1\r\n 2\r\n");
+    const QByteArray expected(
+        " 1\r\n 3\r\n 1\r\n 1\r\n 1\r\n 2\r\n 8\r\n 1\r\n"
+        " 3\r\n 1\r\n 2\r\n 1\r\n 5\r\n 5\r\n 1\r\n 2\r\n");
     QCOMPARE(expected.size(), 64);
     QCOMPARE(ReadAll(PrefsPath()), expected);
     // Nothing else is left in the folder.

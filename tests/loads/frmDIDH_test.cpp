@@ -44,11 +44,21 @@ enum class Leave { Calc, GotoIowa, GotoEarth, Enter, Esc };
 void Press(QWidget* dlg, Leave how)
 {
     switch (how) {
-    case Leave::Calc: QTest::mouseClick(Child<QPushButton>(dlg, "btnCalc"), Qt::LeftButton); break;
-    case Leave::GotoIowa: QTest::mouseClick(Child<QPushButton>(dlg, "btnGotoIowa"), Qt::LeftButton); break;
-    case Leave::GotoEarth: QTest::mouseClick(Child<QPushButton>(dlg, "btnGotoEarth"), Qt::LeftButton); break;
-    case Leave::Enter: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); break;
-    case Leave::Esc: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); break;
+    case Leave::Calc:
+        QTest::mouseClick(Child<QPushButton>(dlg, "btnCalc"), Qt::LeftButton);
+        break;
+    case Leave::GotoIowa:
+        QTest::mouseClick(Child<QPushButton>(dlg, "btnGotoIowa"), Qt::LeftButton);
+        break;
+    case Leave::GotoEarth:
+        QTest::mouseClick(Child<QPushButton>(dlg, "btnGotoEarth"), Qt::LeftButton);
+        break;
+    case Leave::Enter:
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        break;
+    case Leave::Esc:
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        break;
     }
 }
 
@@ -81,14 +91,14 @@ void DiametersDialogTest::opening_data()
     QTest::addColumn<QString>("warning");
     QTest::addColumn<QString>("caption3");
     QTest::addColumn<QStringList>("boxes");
-    QTest::newRow("Calculate found none") << 0 << 0 << 1 << NoDiams << "Enter OD #3 in ins."
-                                          << QStringList{"", "", "", "", "", ""};
-    QTest::newRow("asked for new ones") << 0 << 1 << 1 << "" << "Enter OD #3 in ins."
-                                        << QStringList{"", "", "", "", "", ""};
-    QTest::newRow("diameters in mm") << 2 << 1 << 2 << "" << "Enter OD #3 in mm"
-                                     << QStringList{"300", "12.5", "", "", "", ""};
-    QTest::newRow("diameters in inches") << 3 << 0 << 1 << "" << "Enter OD #3 in ins."
-                                         << QStringList{"300", "12.5", "0.6096", "", "", ""};
+    QTest::newRow("Calculate found none")
+        << 0 << 0 << 1 << NoDiams << "Enter OD #3 in ins." << QStringList{"", "", "", "", "", ""};
+    QTest::newRow("asked for new ones") << 0 << 1 << 1 << ""
+                                        << "Enter OD #3 in ins." << QStringList{"", "", "", "", "", ""};
+    QTest::newRow("diameters in mm") << 2 << 1 << 2 << ""
+                                     << "Enter OD #3 in mm" << QStringList{"300", "12.5", "", "", "", ""};
+    QTest::newRow("diameters in inches") << 3 << 0 << 1 << ""
+                                         << "Enter OD #3 in ins." << QStringList{"300", "12.5", "0.6096", "", "", ""};
 }
 
 void DiametersDialogTest::opening()
@@ -136,22 +146,29 @@ void DiametersDialogTest::leaving_data()
     // the row's texts replace what the boxes show.
     const QStringList twelve24{"12", "", "24", "", "", ""};
     const QList<float> packed12_24{12, 24, 0, 0, 0, 0};
-    QTest::newRow("12, 24 Calculate") << 1 << twelve24 << Leave::Calc << packed12_24 << 2 << 3 << "" << "";
-    QTest::newRow("12, 24 Enter") << 1 << twelve24 << Leave::Enter << packed12_24 << 2 << 3 << "" << "";
-    QTest::newRow("12, 24 Iowa") << 1 << twelve24 << Leave::GotoIowa << packed12_24 << 2 << 1 << "" << "";
-    QTest::newRow("12, 24 Earth") << 1 << twelve24 << Leave::GotoEarth << packed12_24 << 2 << 2 << "" << "";
-    QTest::newRow("12, 24 Esc") << 1 << twelve24 << Leave::Esc << packed12_24 << 2 << 2 << "" << "";
-    QTest::newRow("duplicates kept, no sorting")
-        << 1 << QStringList{"12", "12", "8", "", "", ""} << Leave::Calc << QList<float>{12, 12, 8, 0, 0, 0} << 3 << 3
-        << "" << "";
+    QTest::newRow("12, 24 Calculate") << 1 << twelve24 << Leave::Calc << packed12_24 << 2 << 3 << ""
+                                      << "";
+    QTest::newRow("12, 24 Enter") << 1 << twelve24 << Leave::Enter << packed12_24 << 2 << 3 << ""
+                                  << "";
+    QTest::newRow("12, 24 Iowa") << 1 << twelve24 << Leave::GotoIowa << packed12_24 << 2 << 1 << ""
+                                 << "";
+    QTest::newRow("12, 24 Earth") << 1 << twelve24 << Leave::GotoEarth << packed12_24 << 2 << 2 << ""
+                                  << "";
+    QTest::newRow("12, 24 Esc") << 1 << twelve24 << Leave::Esc << packed12_24 << 2 << 2 << ""
+                                << "";
+    QTest::newRow("duplicates kept, no sorting") << 1 << QStringList{"12", "12", "8", "", "", ""} << Leave::Calc
+                                                 << QList<float>{12, 12, 8, 0, 0, 0} << 3 << 3 << ""
+                                                 << "";
     QTest::newRow("12abc counts, abc and 0 drop out")
         << 1 << QStringList{"abc", "12abc", "0", " 7", "", "0.5"} << Leave::Calc << QList<float>{12, 7, 0.5f, 0, 0, 0}
-        << 3 << 3 << "" << "";
+        << 3 << 3 << ""
+        << "";
     QTest::newRow("300 mm") << 2 << QStringList{"300", "", "", "", "", ""} << Leave::Calc
-                            << QList<float>{300, 0, 0, 0, 0, 0} << 1 << 3 << "" << "";
-    QTest::newRow("six in, the last in box 6")
-        << 1 << QStringList{"1", "2", "3", "4", "5", "6"} << Leave::GotoEarth << QList<float>{1, 2, 3, 4, 5, 6} << 6 << 2
-        << "" << "";
+                            << QList<float>{300, 0, 0, 0, 0, 0} << 1 << 3 << ""
+                            << "";
+    QTest::newRow("six in, the last in box 6") << 1 << QStringList{"1", "2", "3", "4", "5", "6"} << Leave::GotoEarth
+                                               << QList<float>{1, 2, 3, 4, 5, 6} << 6 << 2 << ""
+                                               << "";
 
     // Refusals: the six values read stay unpacked, NumDiams and the exit code
     // keep their values, the focus is on the first bad box.
@@ -162,16 +179,17 @@ void DiametersDialogTest::leaving_data()
     QTest::newRow("1e39 in box 3") << 1 << QStringList{"10", "", "1e39", "", "", ""} << Leave::Calc
                                    << QList<float>{10, 0, 0, 0, 0, 0} << 3 << 0 << frmDIDH::TooLargeMessage()
                                    << "txtDIDH3";
-    QTest::newRow("1e999 in box 6, Iowa") << 1 << QStringList{"10", "", "", "", "", "1e999"} << Leave::GotoIowa
-                                          << QList<float>{10, 0, 0, 0, 0, 0} << 3 << 0 << frmDIDH::TooLargeMessage()
-                                          << "txtDIDH6";
+    QTest::newRow("1e999 in box 6, Iowa")
+        << 1 << QStringList{"10", "", "", "", "", "1e999"} << Leave::GotoIowa << QList<float>{10, 0, 0, 0, 0, 0} << 3
+        << 0 << frmDIDH::TooLargeMessage() << "txtDIDH6";
     QTest::newRow("-1e39 is too large") << 1 << QStringList{"-1e39", "", "", "", "", ""} << Leave::GotoEarth
                                         << QList<float>{0, 0, 0, 0, 0, 0} << 3 << 0 << frmDIDH::TooLargeMessage()
                                         << "txtDIDH1";
     QTest::newRow("negative before too large") << 1 << QStringList{"", "-3", "4e38", "", "", ""} << Leave::Calc
                                                << QList<float>{0, -3, 0, 0, 0, 0} << 3 << 0 << Negative << "txtDIDH2";
     QTest::newRow("largest float is kept") << 1 << QStringList{"3.4028234e38", "", "", "", "", ""} << Leave::Calc
-                                           << QList<float>{3.4028234e38f, 0, 0, 0, 0, 0} << 1 << 3 << "" << "";
+                                           << QList<float>{3.4028234e38f, 0, 0, 0, 0, 0} << 1 << 3 << ""
+                                           << "";
 }
 
 void DiametersDialogTest::leaving()

@@ -309,7 +309,7 @@ void PlatformTest::columnMoveWrapsWhenAlreadyRight()
     out.Print("12.000");  // ends at column 26
     out.Tab(26);          // exactly there: same line
     out.Print("|");
-    out.Tab(7);           // left of the position: next line
+    out.Tab(7);  // left of the position: next line
     out.Print("2.00");
     QCOMPARE(out.items[1].line, 0);
     QCOMPARE(out.items[1].column, 26);
@@ -416,7 +416,8 @@ void PlatformTest::screenBackendDrawsAndMeasures()
     const QImage& img = out.Image();
     bool red = false;
     for (int y = 0; y < img.height() && !red; ++y)
-        for (int x = 0; x < img.width() && !red; ++x) red = QColor(img.pixel(x, y)).red() > 200 && QColor(img.pixel(x, y)).green() < 80;
+        for (int x = 0; x < img.width() && !red; ++x)
+            red = QColor(img.pixel(x, y)).red() > 200 && QColor(img.pixel(x, y)).green() < 80;
     QVERIFY(red);
     out.Cls();
     QCOMPARE(out.CurrentX(), 0.0);

@@ -111,12 +111,12 @@ public:
         }
         const bool written =
             Write(root + "/cups-files.conf",
-                  identity + QStringLiteral("ServerRoot %1\nRequestRoot %2\nTempDir %2/tmp\nStateDir %3\nCacheDir %4\n"
-                                            "ServerBin /usr/lib/cups\nDataDir /usr/share/cups\n"
-                                            "AccessLog %5/access_log\nErrorLog %5/error_log\nPageLog %5/page_log\n"
-                                            "FileDevice Yes\nSandboxing Relaxed\n")
-                                 .arg(root, spool, dir_.filePath("state"), dir_.filePath("cache"),
-                                      dir_.filePath("log"))) &&
+                  identity +
+                      QStringLiteral("ServerRoot %1\nRequestRoot %2\nTempDir %2/tmp\nStateDir %3\nCacheDir %4\n"
+                                     "ServerBin /usr/lib/cups\nDataDir /usr/share/cups\n"
+                                     "AccessLog %5/access_log\nErrorLog %5/error_log\nPageLog %5/page_log\n"
+                                     "FileDevice Yes\nSandboxing Relaxed\n")
+                          .arg(root, spool, dir_.filePath("state"), dir_.filePath("cache"), dir_.filePath("log"))) &&
             Write(root + "/cupsd.conf",
                   QStringLiteral("Listen %1\nLogLevel info\nWebInterface No\nBrowsing No\nBrowseLocalProtocols none\n"
                                  "DefaultAuthType None\nPreserveJobFiles Yes\nPreserveJobHistory Yes\n"
@@ -184,10 +184,7 @@ public:
     ~Scheduler() { Stop(); }
 
     // The job documents in the spool folder.
-    QStringList Documents() const
-    {
-        return QDir(spool).entryList({"d*-001"}, QDir::Files, QDir::Name);
-    }
+    QStringList Documents() const { return QDir(spool).entryList({"d*-001"}, QDir::Files, QDir::Name); }
 
 private:
     bool Fail(const QString& why)
@@ -218,7 +215,6 @@ private:
 };
 
 Scheduler* theScheduler = nullptr;
-
 
 QString Tool(const QString& program, const QStringList& args)
 {
@@ -274,8 +270,10 @@ private slots:
         const QString text = Tool("pdftotext", {"-layout", jobs[0], "-"});
         QVERIFY(text.trimmed().startsWith("PIPE DEFLECTION, %"));
         QVERIFY(text.contains("EXTERNAL LOAD, Lb / Ft"));
-        QVERIFY(text.contains(QRegularExpression("\\n\\s*2\\.00\\s+\\|\\s+0\\.25 %\\s+\\|\\s+0\\.25 %\\s+\\|\\s+0\\.25 %")));
-        QVERIFY(text.contains(QRegularExpression("\\n\\s*30\\.00\\s+\\|\\s+3600\\.0\\s+\\|\\s+7200\\.0\\s+\\|\\s+10800\\.0")));
+        QVERIFY(text.contains(
+            QRegularExpression("\\n\\s*2\\.00\\s+\\|\\s+0\\.25 %\\s+\\|\\s+0\\.25 %\\s+\\|\\s+0\\.25 %")));
+        QVERIFY(text.contains(
+            QRegularExpression("\\n\\s*30\\.00\\s+\\|\\s+3600\\.0\\s+\\|\\s+7200\\.0\\s+\\|\\s+10800\\.0")));
     }
 
     void newPagePerTableGivesTwoJobs()
@@ -323,9 +321,9 @@ private slots:
         QCOMPARE(messages.shown.size(), std::size_t(1));
         QCOMPARE(messages.shown[0].title, QStringLiteral("Print Output"));
         QCOMPARE(messages.shown[0].icon, MsgIcon::Error);
-        QVERIFY2(messages.shown[0].text.startsWith(
-                     QStringLiteral("The printer \"%1\" refused the print job: ").arg(kQueue)),
-                 qPrintable(messages.shown[0].text));
+        QVERIFY2(
+            messages.shown[0].text.startsWith(QStringLiteral("The printer \"%1\" refused the print job: ").arg(kQueue)),
+            qPrintable(messages.shown[0].text));
         QVERIFY(NewDocuments().isEmpty());
 
         // The program goes on: the next print is a job again.

@@ -89,7 +89,8 @@ class Started {
 public:
     Started() : main(d)
     {
-        WhenUp("frmLogo", [](QWidget* logo) { QTest::mouseClick(Child<QPushButton>(logo, "Command1"), Qt::LeftButton); });
+        WhenUp("frmLogo",
+               [](QWidget* logo) { QTest::mouseClick(Child<QPushButton>(logo, "Command1"), Qt::LeftButton); });
         ok = main.Start() && QTest::qWaitForWindowActive(&main);
     }
     // Row C of the main screen, by its button; returns once every screen it

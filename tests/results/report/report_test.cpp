@@ -22,7 +22,6 @@
 
 namespace {
 
-
 // A recorder that notes where each document ended.
 class DocRecorder : public RecordingTextOut {
 public:
@@ -585,7 +584,8 @@ private slots:
             const QString& text = out.items[i].text;
             if (text.startsWith("PIPE DEFLECTION") || text.startsWith("EXTERNAL LOAD")) {
                 const int doc = int(std::upper_bound(out.documentEnds.begin(), out.documentEnds.end(), i) -
-                                    out.documentEnds.begin()) + 1;
+                                    out.documentEnds.begin()) +
+                                1;
                 found << QStringLiteral("%1:%2").arg(doc).arg(text);
                 if (doc == 2) QCOMPARE(out.items[i].y, 5.0);  // the top of a fresh document
             }
@@ -771,14 +771,15 @@ private slots:
         const QStringList lines = text.split('\n');
         QVERIFY(lines.value(0).trimmed().startsWith("PIPE DEFLECTION, %"));
         QCOMPARE(text.count("PIPE DEFLECTION, %"), pages);  // one heading block per page
-        for (const char* part : {"DLF = 1.00", "K = 0.100", "PS = 46 psi", "E' = 1000 psi",
-                                 "Prism Load, Wp, Condition", "Backfill Weight = 120 Lb / Ft ^ 3",
-                                 "Outside Diameter, ins.", "(Note: If 'Over' is printed, the calculated deflection",
+        for (const char* part : {"DLF = 1.00", "K = 0.100", "PS = 46 psi", "E' = 1000 psi", "Prism Load, Wp, Condition",
+                                 "Backfill Weight = 120 Lb / Ft ^ 3", "Outside Diameter, ins.",
+                                 "(Note: If 'Over' is printed, the calculated deflection",
                                  "exceeded the allowable deflection)", "Depth, Ft"})
             QVERIFY2(lines.mid(0, 12).join('\n').contains(part), part);
 
-        static const QRegularExpression row("^\\s*(\\d+\\.\\d\\d)\\s+\\|\\s+(\\d+\\.\\d\\d %|Over)\\s+\\|\\s+(\\d+\\.\\d\\d %|Over)\\s+\\|"
-                                            "\\s+(\\d+\\.\\d\\d %|Over)\\s*$");
+        static const QRegularExpression row(
+            "^\\s*(\\d+\\.\\d\\d)\\s+\\|\\s+(\\d+\\.\\d\\d %|Over)\\s+\\|\\s+(\\d+\\.\\d\\d %|Over)\\s+\\|"
+            "\\s+(\\d+\\.\\d\\d %|Over)\\s*$");
         QStringList depths;
         for (const QString& line : lines)
             if (auto m = row.match(line); m.hasMatch()) depths << m.captured(1);

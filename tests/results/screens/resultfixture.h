@@ -8,7 +8,6 @@
 #include "results/resulttables.h"
 #include "testkit.h"
 
-
 inline void SetDepths(IOWA& d, float first, float last, float step)
 {
     d.DepthIn[1] = first;

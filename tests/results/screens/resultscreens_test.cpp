@@ -183,9 +183,7 @@ void ResultScreensTest::overDeflectLabelStaysOnLaterPages()
     });
     // A limit above every row: the next opening shows no label.
     d.MaxDeflection += 1;
-    Show(Deflections, d, [&](ResultScreen* screen) {
-        QVERIFY(!Child<QLabel>(screen, "lblOverDeflect")->isVisible());
-    });
+    Show(Deflections, d, [&](ResultScreen* screen) { QVERIFY(!Child<QLabel>(screen, "lblOverDeflect")->isVisible()); });
 }
 
 void ResultScreensTest::returnCaptionServesOneOpening()
