@@ -3,21 +3,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
-
-namespace {
-
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setAutoFillBackground(false);
-    return label;
-}
-
-}  // namespace
 
 QPixmap ProgramIcon() { return QPixmap(QStringLiteral(":/assets/sorvane_icon.png")); }
 
@@ -32,16 +20,13 @@ frmAbout::frmAbout(QWidget* parent) : Form(parent)
     setAutoFillBackground(true);
     SetClientSizeTwips(7155, 4785);
 
-    Picture1 = MakeLabel(this, QStringLiteral("Picture1"), QString());
+    constexpr Qt::Alignment topLeft = Qt::AlignLeft | Qt::AlignTop;
+    Picture1 = MakeLabel(this, QStringLiteral("Picture1"), QString(), 480, 360, 495, 615, topLeft);
     Picture1->setPixmap(ProgramIcon());
-    Label1 = MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("Sorvane"));
-    Label2 = MakeLabel(this, QStringLiteral("Label2"), QString());
-    btnReturn = new QPushButton(QStringLiteral("Return to Program"), this);
-    btnReturn->setObjectName(QStringLiteral("btnReturn"));
-    PlaceTwips(Picture1, 480, 360, 495, 615);
-    PlaceTwips(Label1, 1320, 360, 1935, 495);
-    PlaceTwips(Label2, 3600, 360, 1695, 255);
-    PlaceTwips(btnReturn, 3000, 3960, 2295, 495);
+    Label1 = MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("Sorvane"), 1320, 360, 1935, 495, topLeft);
+    Label2 = MakeLabel(this, QStringLiteral("Label2"), QString(), 3600, 360, 1695, 255, topLeft);
+    btnReturn =
+        MakeButton(this, QStringLiteral("btnReturn"), QStringLiteral("Return to Program"), 3000, 3960, 2295, 495);
     SetDefaultButton(btnReturn);
     SetCancelButton(btnReturn);
     btnReturn->setFocus();

@@ -5,34 +5,25 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
 
 namespace {
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, bool underline)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    QFont font = MakeFont(QStringLiteral("MS Sans Serif"), 8.25, false);
-    font.setUnderline(underline);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setWordWrap(true);
-    label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    label->setPalette(palette);
-    return label;
-}
+// The disclaimer's texts and buttons are in the plain face, on white.
+QFont PlainFace() { return MakeFont(QStringLiteral("MS Sans Serif"), 8.25, false); }
 
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption)
+QLabel* MakeTextLabel(QWidget* parent, const QString& name, const QString& caption, bool underline, int left, int top,
+                      int width, int height)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setFont(MakeFont(QStringLiteral("MS Sans Serif"), 8.25, false));
-    button->setAutoDefault(false);
-    return button;
+    LabelStyle style;
+    style.align = Qt::AlignHCenter | Qt::AlignTop;
+    style.wordWrap = true;
+    style.underline = underline;
+    style.font = PlainFace();
+    style.fill = QColor(Qt::white);
+    return MakeLabel(parent, name, caption, left, top, width, height, style);
 }
 
 }  // namespace
@@ -48,14 +39,13 @@ frmLogo::frmLogo(QWidget* parent) : Form(parent), picture_(QStringLiteral(":/ass
     setAutoFillBackground(true);
     SetClientSizeTwips(8475, 7125);
 
-    Label1 = MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("Disclaimer"), true);
-    Label2 = MakeLabel(this, QStringLiteral("Label2"), QString(), false);
-    Command1 = MakeButton(this, QStringLiteral("Command1"), QStringLiteral("Acknowledge"));
-    Command2 = MakeButton(this, QStringLiteral("Command2"), QStringLiteral("Exit"));
-    PlaceTwips(Label1, 3360, 5400, 1935, 375);
-    PlaceTwips(Label2, 1560, 5760, 5295, 735);
-    PlaceTwips(Command1, 1920, 6480, 1815, 375);
-    PlaceTwips(Command2, 4560, 6480, 1815, 375);
+    Label1 = MakeTextLabel(this, QStringLiteral("Label1"), QStringLiteral("Disclaimer"), true, 3360, 5400, 1935, 375);
+    Label2 = MakeTextLabel(this, QStringLiteral("Label2"), QString(), false, 1560, 5760, 5295, 735);
+    ButtonStyle plain;
+    plain.font = PlainFace();
+    Command1 =
+        MakeButton(this, QStringLiteral("Command1"), QStringLiteral("Acknowledge"), 1920, 6480, 1815, 375, plain);
+    Command2 = MakeButton(this, QStringLiteral("Command2"), QStringLiteral("Exit"), 4560, 6480, 1815, 375, plain);
 
     setTabOrder(Command1, Command2);
     Command1->setFocus();

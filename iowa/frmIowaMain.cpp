@@ -13,10 +13,11 @@
 #include "help/frmAbout.h"
 #include "help/frmLogo.h"
 #include "iowa/prefs.h"
+#include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/qtext.h"
 #include "platform/twips.h"
-#include "results/dispatch.h"
+#include "loads/diameters.h"
 #include "results/report.h"
 
 namespace {
@@ -41,14 +42,6 @@ int RowTop(int row)
 {
     const int index = row - 1;
     return kFirstRowTop + index * kRowPitch + (row >= frmIowaMain::RowExternalLoads ? kCommandGap : 0);
-}
-
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, Qt::Alignment align)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setAlignment(align | Qt::AlignVCenter);
-    return label;
 }
 
 QString Pattern(float value, int decimals) { return ToQString(FormatPattern(value, decimals)); }
@@ -76,8 +69,9 @@ frmIowaMain::frmIowaMain(IOWA& d, QWidget* parent) : QMainWindow(parent), d_(d)
     BuildRows();
     BuildMenus();
 
-    preview_ = new KeyPreviewFilter(
-        this, [this](QKeyEvent* e) { return KeyDown(e); }, [this](QKeyEvent* e) { return KeyUp(e); });
+    // The screen's key preview, owned by the screen.
+    new KeyPreview(
+        this, [this](QKeyEvent* e) { return KeyDown(e); }, nullptr, [this] { ShowHelp(); });
 }
 
 frmIowaMain::~frmIowaMain() = default;
@@ -89,16 +83,15 @@ void frmIowaMain::BuildRows()
         client, QStringLiteral("lblIowaMainTitle1"),
         QStringLiteral(
             "Calculation of the Long-Term Deflection of buried flexible pipe using the Modified Iowa Formula."),
-        Qt::AlignLeft);
-    lblIowaMainFooter1 = MakeLabel(
-        client, QStringLiteral("lblIowaMainFooter1"),
-        QStringLiteral("To modify a parameter, CLICK ON or TYPE the number of that parameter."), Qt::AlignLeft);
-    lblIowaMainFooter2 = MakeLabel(
-        client, QStringLiteral("lblIowaMainFooter2"),
-        QStringLiteral("To begin calculating, CLICK ON or TYPE the letter C.  PRESS F1 for Help."), Qt::AlignLeft);
-    PlaceTwips(lblIowaMainTitle1, kTextLeft, 210, kTextWidth, 255);
-    PlaceTwips(lblIowaMainFooter1, kTextLeft, 600, kTextWidth, 255);
-    PlaceTwips(lblIowaMainFooter2, kTextLeft, 870, kTextWidth, 255);
+        kTextLeft, 210, kTextWidth, 255);
+    lblIowaMainFooter1 =
+        MakeLabel(client, QStringLiteral("lblIowaMainFooter1"),
+                  QStringLiteral("To modify a parameter, CLICK ON or TYPE the number of that parameter."), kTextLeft,
+                  600, kTextWidth, 255);
+    lblIowaMainFooter2 =
+        MakeLabel(client, QStringLiteral("lblIowaMainFooter2"),
+                  QStringLiteral("To begin calculating, CLICK ON or TYPE the letter C.  PRESS F1 for Help."), kTextLeft,
+                  870, kTextWidth, 255);
 
     struct RowLayout {
         int row;
@@ -133,29 +126,25 @@ void frmIowaMain::BuildRows()
     };
     for (const RowLayout& r : rows) {
         const int top = RowTop(r.row);
-        auto* button = new QPushButton(QString::fromLatin1(r.caption), client);
-        button->setObjectName(QString::fromLatin1(r.buttonName));
         // Enter and Space press the row button that has the focus; none is the
         // default button.
-        button->setAutoDefault(true);
-        PlaceTwips(button, kButtonLeft, top, kButtonSize, kButtonSize);
+        ButtonStyle style;
+        style.autoDefault = true;
+        QPushButton* button = MakeButton(client, QString::fromLatin1(r.buttonName), QString::fromLatin1(r.caption),
+                                         kButtonLeft, top, kButtonSize, kButtonSize, style);
         const int row = r.row;
         connect(button, &QPushButton::clicked, this, [this, row] { RowAction(row); });
         *r.button = button;
 
-        QLabel* desc =
-            MakeLabel(client, QString::fromLatin1(r.descName), QString::fromLatin1(r.descText), Qt::AlignLeft);
-        PlaceTwips(desc, kDescLeft, top, r.value ? kDescWidth : kLongDescWidth, kButtonSize);
-        *r.desc = desc;
+        *r.desc = MakeLabel(client, QString::fromLatin1(r.descName), QString::fromLatin1(r.descText), kDescLeft, top,
+                            r.value ? kDescWidth : kLongDescWidth, kButtonSize);
         if (r.value) {
-            QLabel* value = MakeLabel(client, QString::fromLatin1(r.valueName), QString(), Qt::AlignRight);
-            PlaceTwips(value, kValueLeft, top, kValueWidth, kButtonSize);
-            *r.value = value;
+            *r.value = MakeLabel(client, QString::fromLatin1(r.valueName), QString(), kValueLeft, top, kValueWidth,
+                                 kButtonSize, Qt::AlignRight | Qt::AlignVCenter);
         }
         if (r.unit) {
-            QLabel* unit = MakeLabel(client, QString::fromLatin1(r.unitName), QString(), Qt::AlignLeft);
-            PlaceTwips(unit, kUnitLeft, top, kUnitWidth, kButtonSize);
-            *r.unit = unit;
+            *r.unit =
+                MakeLabel(client, QString::fromLatin1(r.unitName), QString(), kUnitLeft, top, kUnitWidth, kButtonSize);
         }
     }
     lblUnitsOfPARM6->setText(QStringLiteral("%"));
@@ -205,8 +194,8 @@ void frmIowaMain::BuildMenus()
     addAction(mnuFilNew);
     addAction(mnuFilExit);
 
-    connect(mnuFilSave, &QAction::triggered, this, [this] { SavePreferences(d_); });
-    connect(mnuFilPrint, &QAction::triggered, this, [this] { PrintResultsCommand(d_); });
+    connect(mnuFilSave, &QAction::triggered, this, [this] { SavePreferences(d_, this); });
+    connect(mnuFilPrint, &QAction::triggered, this, [this] { PrintResultsCommand(d_, this); });
     connect(mnuFilNew, &QAction::triggered, this, &frmIowaMain::NewPageToggle);
     connect(mnuFilExit, &QAction::triggered, this, [this] { EndProgram(); });
     connect(mnuHelAbout, &QAction::triggered, this, [this] { ShowAbout(this, this); });
@@ -334,13 +323,6 @@ bool frmIowaMain::KeyDown(QKeyEvent* event)
     if (ch >= QLatin1Char('1') && ch <= QLatin1Char('7')) RowAction(ch.unicode() - '0');
     else if (ch == QLatin1Char('c') || ch == QLatin1Char('C')) RowAction(RowCalc);
     return false;
-}
-
-bool frmIowaMain::KeyUp(QKeyEvent* event)
-{
-    if (event->key() != Qt::Key_F1 || event->isAutoRepeat()) return false;
-    ShowHelp();
-    return true;
 }
 
 // The screen's help page comes with the help pages.

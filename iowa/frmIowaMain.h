@@ -127,9 +127,7 @@ private:
     void BuildRows();
     void BuildMenus();
     bool KeyDown(QKeyEvent* event);
-    bool KeyUp(QKeyEvent* event);
     void NewPageToggle();
 
     IOWA& d_;
-    KeyPreviewFilter* preview_ = nullptr;
 };

@@ -145,11 +145,12 @@ bool WritePreferencesTo(const QString& path, const IOWA& d, QString* error)
     return true;
 }
 
-void SavePreferences(const IOWA& d)
+void SavePreferences(const IOWA& d, QWidget* owner)
 {
     QString reason;
     if (WritePreferences(d, &reason)) return;
-    MsgBox(QStringLiteral("The preferences could not be saved to %1.\n\n%2")
+    MsgBox(owner,
+           QStringLiteral("The preferences could not be saved to %1.\n\n%2")
                .arg(QDir::toNativeSeparators(PrefsPath()), reason),
            QStringLiteral("Save Preferences"), MsgIcon::Error);
 }

@@ -12,6 +12,8 @@
 
 #include "design/iowa.h"
 
+class QWidget;
+
 // The longest line the start-up reads; a longer one makes the file unreadable.
 constexpr int PrefsMaxLineBytes = 4096;
 
@@ -41,5 +43,6 @@ bool WritePreferences(const IOWA& d, QString* error = nullptr);
 bool WritePreferencesTo(const QString& path, const IOWA& d, QString* error = nullptr);
 
 // File > Save Preferences, on either menu screen: writes the file; when that
-// fails, says so in a message box. The options in memory are left alone.
-void SavePreferences(const IOWA& d);
+// fails, says so in a message box over owner (the menu screen). The options in
+// memory are left alone.
+void SavePreferences(const IOWA& d, QWidget* owner = nullptr);

@@ -1,15 +1,15 @@
 #include "loads/frmDIDH.h"
 
 #include <QLabel>
-#include <QPalette>
 #include <QPushButton>
 
 #include "design/numtext.h"
+#include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
+#include "platform/numberbox.h"
 #include "platform/qtext.h"
 #include "platform/textbox.h"
-#include "platform/twips.h"
 
 namespace {
 
@@ -33,26 +33,10 @@ constexpr int CalcLeft = Margin + LeftButtonWidth + 240;
 constexpr int CalcWidth = FormWidth - Margin - CalcLeft;
 constexpr int FormHeight = ButtonTop + 2 * RowStep + ButtonHeight + 240;
 
-// What a box holds: its leading number rounded to 32 bits, or nothing that
-// a 32-bit field can keep (1e39, or a number beyond even a double, 1e999).
-struct BoxEntry {
-    float value = 0;
-    bool storable = true;
-};
-
-BoxEntry ReadEntry(const QString& text)
-{
-    const LeadingNumber n = ScanLeadingNumber(ToStdString(text));
-    if (n.outOfRange || !FitsFloat(n.value)) return {0.0f, false};
-    return {static_cast<float>(n.value), true};
-}
+// The name of the value in the too-large message.
+const char* const DiameterWhat = "Diameter";
 
 }  // namespace
-
-QString frmDIDH::TooLargeMessage()
-{
-    return QStringLiteral("The Diameter is too large: it must not exceed 3.402823E+38");
-}
 
 frmDIDH::frmDIDH(IOWA& d, QWidget* parent) : Form(parent), d_(d)
 {
@@ -60,51 +44,39 @@ frmDIDH::frmDIDH(IOWA& d, QWidget* parent) : Form(parent), d_(d)
     setWindowTitle(QStringLiteral("Outside Diameters"));
     setFont(MakeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
 
-    lblNoDiams = new QLabel(this);
-    lblNoDiams->setObjectName(QStringLiteral("lblNoDiams"));
-    lblNoDiams->setAlignment(Qt::AlignCenter);
-    lblNoDiams->setWordWrap(true);
-    QPalette red = lblNoDiams->palette();
-    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    lblNoDiams->setPalette(red);
-    PlaceTwips(lblNoDiams, Margin, 120, FormWidth - 2 * Margin, 450);
+    LabelStyle warning;
+    warning.align = Qt::AlignCenter;
+    warning.wordWrap = true;
+    warning.color = QColor(255, 0, 0);
+    lblNoDiams =
+        MakeLabel(this, QStringLiteral("lblNoDiams"), QString(), Margin, 120, FormWidth - 2 * Margin, 450, warning);
 
-    lblDIDHTitle = new QLabel(
+    LabelStyle title;
+    title.align = Qt::AlignCenter;
+    title.wordWrap = true;
+    lblDIDHTitle = MakeLabel(
+        this, QStringLiteral("lblDIDHTitle"),
         QStringLiteral(
             "Enter up to six outside diameters and then CLICK ON on the button of your choice.  PRESS F1 for Help."),
-        this);
-    lblDIDHTitle->setObjectName(QStringLiteral("lblDIDHTitle"));
-    lblDIDHTitle->setAlignment(Qt::AlignCenter);
-    lblDIDHTitle->setWordWrap(true);
-    PlaceTwips(lblDIDHTitle, Margin, 660, FormWidth - 2 * Margin, 450);
+        Margin, 660, FormWidth - 2 * Margin, 450, title);
 
     for (int k = 1; k <= 6; ++k) {
         const int top = RowTop + (k - 1) * RowStep;
-        auto* caption = new QLabel(this);
-        caption->setObjectName(QStringLiteral("lblDescOfDIDH%1").arg(k));
-        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        PlaceTwips(caption, CaptionLeft, top, CaptionWidth, BoxHeight);
-        lblDescOfDIDH[k] = caption;
-
-        auto* box = new TextBox(this);
-        box->setObjectName(QStringLiteral("txtDIDH%1").arg(k));
-        box->setAlignment(Qt::AlignCenter);
-        PlaceTwips(box, BoxLeft, top, BoxWidth, BoxHeight);
-        connect(box, &TextBox::LostFocus, this, [this, k] { StoreBox(k); });
-        txtDIDH[k] = box;
+        lblDescOfDIDH[k] = MakeLabel(this, QStringLiteral("lblDescOfDIDH%1").arg(k), QString(), CaptionLeft, top,
+                                     CaptionWidth, BoxHeight, Qt::AlignRight | Qt::AlignVCenter);
+        txtDIDH[k] =
+            MakeTextBox(this, QStringLiteral("txtDIDH%1").arg(k), BoxLeft, top, BoxWidth, BoxHeight, Qt::AlignCenter);
+        connect(txtDIDH[k], &TextBox::LostFocus, this, [this, k] { StoreBox(k); });
     }
 
-    btnGotoIowa = new QPushButton(QStringLiteral("RETURN to &Iowa Formula Menu"), this);
-    btnGotoIowa->setObjectName(QStringLiteral("btnGotoIowa"));
-    PlaceTwips(btnGotoIowa, Margin, ButtonTop, LeftButtonWidth, ButtonHeight);
-
-    btnCalc = new QPushButton(QStringLiteral("Calculate"), this);
-    btnCalc->setObjectName(QStringLiteral("btnCalc"));
-    PlaceTwips(btnCalc, CalcLeft, ButtonTop + RowStep, CalcWidth, ButtonHeight);
-
-    btnGotoEarth = new QPushButton(QStringLiteral("RETURN to &External Load Menu"), this);
-    btnGotoEarth->setObjectName(QStringLiteral("btnGotoEarth"));
-    PlaceTwips(btnGotoEarth, Margin, ButtonTop + 2 * RowStep, LeftButtonWidth, ButtonHeight);
+    ButtonStyle button;
+    button.autoDefault = true;
+    btnGotoIowa = MakeButton(this, QStringLiteral("btnGotoIowa"), QStringLiteral("RETURN to &Iowa Formula Menu"),
+                             Margin, ButtonTop, LeftButtonWidth, ButtonHeight, button);
+    btnCalc = MakeButton(this, QStringLiteral("btnCalc"), QStringLiteral("Calculate"), CalcLeft, ButtonTop + RowStep,
+                         CalcWidth, ButtonHeight, button);
+    btnGotoEarth = MakeButton(this, QStringLiteral("btnGotoEarth"), QStringLiteral("RETURN to &External Load Menu"),
+                              Margin, ButtonTop + 2 * RowStep, LeftButtonWidth, ButtonHeight, button);
 
     // Tab order: the six boxes, then the buttons top to bottom.
     setTabOrder(txtDIDH[6], btnGotoIowa);
@@ -138,46 +110,58 @@ void frmDIDH::Load()
     txtDIDH[1]->selectAll();
 }
 
+float frmDIDH::Factor() const { return d_.DiamUnitFactor[d_.Opt(OptDiamUnits)]; }
+
+std::optional<float> frmDIDH::ReadBox(int k, bool quiet) const
+{
+    const float factor = Factor();
+    return ReadNumberBox(
+        txtDIDH[k], QString::fromLatin1(DiameterWhat), QString::fromLatin1(DataTitle),
+        [factor](float shown) { return shown / factor; }, [factor](float inches) { return inches * factor; }, quiet);
+}
+
 // LostFocus of box k. An entry too large for a 32-bit field is kept as 0
 // here, like a text without a number; the buttons refuse it.
 void frmDIDH::StoreBox(int k)
 {
-    const float factor = d_.DiamUnitFactor[d_.Opt(OptDiamUnits)];
-    d_.DiamDisp[k] = ReadEntry(txtDIDH[k]->text()).value;
-    d_.DiamIn[k] = d_.DiamDisp[k] / factor;
+    d_.DiamDisp[k] = ReadBox(k, true).value_or(0.0f);
+    d_.DiamIn[k] = d_.DiamDisp[k] / Factor();
 }
 
 bool frmDIDH::StoreDiameters()
 {
-    const float factor = d_.DiamUnitFactor[d_.Opt(OptDiamUnits)];
+    const float factor = Factor();
 
     // Re-read every box; the values are stored before anything is checked.
     std::array<bool, 7> storable{};
     for (int k = 1; k <= 6; ++k) {
-        const BoxEntry entry = ReadEntry(txtDIDH[k]->text());
-        d_.DiamDisp[k] = entry.value;
-        storable[k] = entry.storable;
+        const std::optional<float> entry = ReadBox(k, true);
+        d_.DiamDisp[k] = entry.value_or(0.0f);
+        storable[k] = entry.has_value();
     }
     for (int k = 1; k <= 6; ++k) d_.DiamIn[k] = d_.DiamDisp[k] / factor;
 
     // The first bad entry in row order is the one reported.
     for (int k = 1; k <= 6; ++k) {
         if (!storable[k]) {
-            MsgBox(TooLargeMessage(), QString::fromLatin1(DataTitle), MsgIcon::Error);
-        } else if (d_.DiamIn[k] < 0) {
-            MsgBox(QStringLiteral("The Diameter must be a non-negative value"), QString::fromLatin1(DataTitle),
-                   MsgIcon::Error);
-        } else {
-            continue;
+            ReadBox(k, false);  // shows the refusal and puts the focus back in the box
+            return false;
         }
-        txtDIDH[k]->setFocus(Qt::OtherFocusReason);
-        return false;
+        if (d_.DiamIn[k] < 0) {
+            MsgBox(this, QStringLiteral("The Diameter must be a non-negative value"), QString::fromLatin1(DataTitle),
+                   MsgIcon::Error);
+            txtDIDH[k]->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
     }
 
     // Pack the positive entries to the front, in box order, duplicates kept.
+    // An entry counts only when it is positive in inches too: a value so small
+    // in mm that it comes to 0 inches drops out as 0 does, for every load cell
+    // divides by the diameter in inches.
     int count = 0;
     for (int i = 1; i <= 6; ++i) {
-        if (d_.DiamDisp[i] > 0) {
+        if (d_.DiamDisp[i] > 0 && d_.DiamDisp[i] / factor > 0) {
             ++count;
             d_.DiamDisp[count] = d_.DiamDisp[i];
             d_.DiamIn[count] = d_.DiamDisp[count] / factor;
@@ -195,7 +179,7 @@ void frmDIDH::CalcClick()
 {
     if (!StoreDiameters()) return;
     if (d_.NumDiams == 0) {
-        MsgBox(QString::fromLatin1(NoDiamsText), QStringLiteral("Calculate"), MsgIcon::Information);
+        MsgBox(this, QString::fromLatin1(NoDiamsText), QStringLiteral("Calculate"), MsgIcon::Information);
         txtDIDH[1]->setFocus(Qt::OtherFocusReason);
         return;
     }

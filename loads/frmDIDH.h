@@ -16,6 +16,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "design/iowa.h"
 #include "platform/form.h"
@@ -30,15 +31,16 @@ public:
     // Creates the dialog and fills it from d (the dialog's Load).
     explicit frmDIDH(IOWA& d, QWidget* parent = nullptr);
 
-    // The message for an entry too large for a 32-bit field.
-    static QString TooLargeMessage();
-
 protected:
     // F1: the dialog's help page is not written yet.
     void ShowHelp() override {}
 
 private:
     void Load();
+    float Factor() const;
+    // Box k's value in the display unit, or nothing when it, its inches or its
+    // display value again do not fit a float; quiet false shows the refusal.
+    std::optional<float> ReadBox(int k, bool quiet) const;
     void StoreBox(int k);
     // The common leaving procedure; false when an entry was refused.
     bool StoreDiameters();

@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 
 #include "platform/optionbutton.h"
@@ -8,22 +9,44 @@
 #include "platform/twips.h"
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
-                  int height, Qt::Alignment align)
+                  int height, const LabelStyle& style)
 {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(name);
-    label->setAlignment(align);
+    label->setAlignment(style.align);
     label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(style.wordWrap);
+    if (style.font || style.underline) {
+        QFont font = style.font ? *style.font : label->font();
+        font.setUnderline(style.underline);
+        label->setFont(font);
+    }
+    if (style.fill || style.color) {
+        QPalette palette = label->palette();
+        if (style.fill) palette.setColor(QPalette::Window, *style.fill);
+        if (style.color) palette.setColor(QPalette::WindowText, *style.color);
+        label->setPalette(palette);
+        label->setAutoFillBackground(style.fill.has_value());
+    }
     PlaceTwips(label, left, top, width, height);
     return label;
 }
 
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                  int height, Qt::Alignment align)
+{
+    LabelStyle style;
+    style.align = align;
+    return MakeLabel(parent, name, caption, left, top, width, height, style);
+}
+
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
-                        int height)
+                        int height, const ButtonStyle& style)
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
-    button->setAutoDefault(false);
+    button->setAutoDefault(style.autoDefault);
+    if (style.font) button->setFont(*style.font);
     PlaceTwips(button, left, top, width, height);
     return button;
 }

@@ -3,19 +3,19 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QTimer>
+#include <QEventLoop>
 
 #include "platform/twips.h"
 
-KeyPreviewFilter::KeyPreviewFilter(QWidget* window, Handler keyDown, Handler keyUp)
-    : QObject(window), window_(window), keyDown_(std::move(keyDown)), keyUp_(std::move(keyUp))
+KeyPreview::KeyPreview(QWidget* window, Handler keyDown, Handler keyUp, std::function<void()> help)
+    : QObject(window), window_(window), keyDown_(std::move(keyDown)), keyUp_(std::move(keyUp)), help_(std::move(help))
 {
     qApp->installEventFilter(this);
 }
 
-KeyPreviewFilter::~KeyPreviewFilter() { qApp->removeEventFilter(this); }
+KeyPreview::~KeyPreview() { qApp->removeEventFilter(this); }
 
-bool KeyPreviewFilter::eventFilter(QObject* watched, QEvent* event)
+bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
@@ -26,10 +26,18 @@ bool KeyPreviewFilter::eventFilter(QObject* watched, QEvent* event)
     if (focus ? widget != focus : widget != window_) return false;
 
     auto* key = static_cast<QKeyEvent*>(event);
-    const Handler& handler = type == QEvent::KeyPress ? keyDown_ : keyUp_;
     QPointer<QWidget> target(widget);
-    QPointer<KeyPreviewFilter> self(this);
-    if ((handler && handler(key)) || !self) {
+    QPointer<KeyPreview> self(this);
+    bool consumed = false;
+    if (type == QEvent::KeyRelease && key->key() == Qt::Key_F1) {
+        // The help page first; the control still receives the release (it
+        // may redraw once the page has closed).
+        if (!key->isAutoRepeat() && help_) help_();
+    } else {
+        const Handler& handler = type == QEvent::KeyPress ? keyDown_ : keyUp_;
+        consumed = handler && handler(key);
+    }
+    if (consumed || !self) {
         event->accept();
         return true;
     }
@@ -58,21 +66,13 @@ Form::Form(QWidget* parent) : QDialog(parent)
 void Form::SetKeyPreview(bool on)
 {
     if (on && !preview_) {
-        preview_ = new KeyPreviewFilter(
-            this, [this](QKeyEvent* e) { return KeyDown(e); }, [this](QKeyEvent* e) { return PreviewKeyUp(e); });
+        preview_ = new KeyPreview(
+            this, [this](QKeyEvent* e) { return KeyDown(e); }, [this](QKeyEvent* e) { return KeyUp(e); },
+            [this] { ShowHelp(); });
     } else if (!on && preview_) {
         delete preview_;
         preview_ = nullptr;
     }
-}
-
-bool Form::PreviewKeyUp(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F1 && !event->isAutoRepeat()) {
-        ShowHelp();
-        return true;
-    }
-    return KeyUp(event);
 }
 
 void Form::RunActivate() { Activate(); }
@@ -105,15 +105,49 @@ void Form::reject()
     if (cancel_ && cancel_->isVisible() && cancel_->isEnabled()) cancel_->click();
 }
 
+namespace {
+
+// Ends a modal loop when its form is hidden, however that happens.
+class EndOnHide : public QObject {
+public:
+    EndOnHide(QWidget* form, QEventLoop* loop) : QObject(form), loop_(loop) { form->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide) loop_->quit();
+        return false;
+    }
+
+private:
+    QEventLoop* loop_;
+};
+
+}  // namespace
+
 int ShowModal(Form* form, Activatable* opener)
 {
+    // What exec() does, with Activate run in between showing the form and
+    // handling the first event: nothing queued before the show (a key, a
+    // timer) can run ahead of it.
     QPointer<Form> guard(form);
-    RunSoon(form, [guard] {
-        if (guard && guard->isVisible()) guard->RunActivate();
-    });
-    const int result = form->exec();
+    const bool wasShowModal = form->testAttribute(Qt::WA_ShowModal);
+    form->setAttribute(Qt::WA_ShowModal, true);
+    form->setResult(0);
+    form->show();
+    if (guard && guard->isVisible()) guard->RunActivate();
+    if (guard && guard->isVisible()) {
+        QEventLoop loop;
+        auto* end = new EndOnHide(form, &loop);
+        QObject::connect(form, &QObject::destroyed, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::DialogExec);
+        if (guard) delete end;
+    }
+    int result = 0;
+    if (guard) {
+        result = guard->result();
+        guard->setAttribute(Qt::WA_ShowModal, wasShowModal);
+    }
     if (opener) opener->RunActivate();
     return result;
 }
-
-void RunSoon(QObject* context, std::function<void()> fn) { QTimer::singleShot(0, context, std::move(fn)); }

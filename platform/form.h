@@ -2,12 +2,14 @@
 //
 //  - Key preview: the form sees every key before the control that has the
 //    focus, which still receives it unless the form consumes it.
-//  - F1, on key release and whatever the shift state, opens the form's help.
+//  - F1, on key release and whatever the shift state, opens the form's help;
+//    the focused control then receives the release as well.
 //  - Default and cancel buttons: Enter presses the default button (or the
 //    command button that has the focus), Esc presses the cancel button; a
 //    dialog without a cancel button ignores Esc and its close requests.
 //  - Activate runs when a form is shown, and again each time a form opened
-//    from it closes. ShowModal is the one place that runs it.
+//    from it closes. ShowModal is the one place that runs it: at once after
+//    the form is shown, before any input waiting in the queue.
 #pragma once
 
 #include <QDialog>
@@ -24,15 +26,19 @@ public:
     virtual void RunActivate() = 0;
 };
 
-// Sees the keys of one window before its focused control does. Installed on
-// the application; a key counts once, at the control that has the focus.
-class KeyPreviewFilter : public QObject {
+// The key preview of one window: the window sees every key before the control
+// that has the focus, which still receives it unless a handler consumes it. A
+// key counts once, at the control that has the focus. The release of F1,
+// whatever the shift state, opens the window's help; the control receives
+// that release once the help page has been shown. Installed on the
+// application, owned by the window; dialogs and the main screen use it alike.
+class KeyPreview : public QObject {
 public:
     // Return true from a handler to consume the key.
     using Handler = std::function<bool(QKeyEvent*)>;
 
-    KeyPreviewFilter(QWidget* window, Handler keyDown, Handler keyUp);
-    ~KeyPreviewFilter() override;
+    KeyPreview(QWidget* window, Handler keyDown, Handler keyUp, std::function<void()> help);
+    ~KeyPreview() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,6 +47,7 @@ private:
     QPointer<QWidget> window_;
     Handler keyDown_;
     Handler keyUp_;
+    std::function<void()> help_;
     bool delivering_ = false;
 };
 
@@ -75,24 +82,23 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     virtual void Activate() {}
-    // Keys seen before the focused control; return true to consume.
+    // Keys seen before the focused control; return true to consume. The
+    // release of F1 goes to ShowHelp, not to KeyUp.
     virtual bool KeyDown(QKeyEvent*) { return false; }
     virtual bool KeyUp(QKeyEvent*) { return false; }
     // F1 on key release.
     virtual void ShowHelp() {}
 
 private:
-    bool PreviewKeyUp(QKeyEvent* event);
+    friend int ShowModal(Form* form, Activatable* opener);
 
-    KeyPreviewFilter* preview_ = nullptr;
+    KeyPreview* preview_ = nullptr;
     QPushButton* cancel_ = nullptr;
     bool closing_ = false;
 };
 
 // Shows form modally and returns its result once it has closed. The form's
-// Activate runs as soon as it is shown; when it has closed, the Activate of
-// the opener (the window it was opened from) runs again.
+// Activate runs right after it is shown, before the modal loop handles any
+// event; when it has closed, the Activate of the opener (the window it was
+// opened from) runs again.
 int ShowModal(Form* form, Activatable* opener);
-
-// Calls fn once the event loop runs again (used to let a modal show begin).
-void RunSoon(QObject* context, std::function<void()> fn);

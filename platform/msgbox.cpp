@@ -1,6 +1,5 @@
 #include "platform/msgbox.h"
 
-#include <QApplication>
 #include <QMessageBox>
 
 namespace {
@@ -10,11 +9,6 @@ MsgSink& Sink()
     return sink;
 }
 }  // namespace
-
-void MsgBox(const QString& text, const QString& title, MsgIcon icon)
-{
-    MsgBox(QApplication::activeWindow(), text, title, icon);
-}
 
 void MsgBox(QWidget* owner, const QString& text, const QString& title, MsgIcon icon)
 {

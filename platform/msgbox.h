@@ -17,11 +17,8 @@ struct MsgRecord {
 
 using MsgSink = std::function<void(const MsgRecord&)>;
 
-// Shows a message box with an OK button, modal over the active window, and
-// returns when it has been closed.
-void MsgBox(const QString& text, const QString& title, MsgIcon icon);
-
-// The same, modal over owner (the form the message belongs to).
+// Shows a message box with an OK button, modal over owner (the form the
+// message belongs to; nullptr for none), and returns when it has been closed.
 void MsgBox(QWidget* owner, const QString& text, const QString& title, MsgIcon icon);
 
 // Replaces where message boxes go; an empty sink restores the real boxes.

@@ -6,5 +6,3 @@ void PlaceTwips(QWidget* widget, int left, int top, int width, int height)
 {
     widget->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
 }
-
-void MoveTwips(QWidget* widget, int left, int top) { widget->move(TwipsToPixels(left), TwipsToPixels(top)); }

@@ -15,6 +15,3 @@ constexpr int TwipsToPixels(int twips)
 // Puts a control (or the client area of a window) at left/top with the given
 // width and height, all in twips.
 void PlaceTwips(QWidget* widget, int left, int top, int width, int height);
-
-// Moves a control to left/top in twips, keeping its size.
-void MoveTwips(QWidget* widget, int left, int top);

@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/textout.h"
 #include "platform/twips.h"
@@ -28,12 +29,13 @@ QColor WindowTextColor() { return QApplication::palette().color(QPalette::Text);
 constexpr int kButtonTop = 6240;
 constexpr int kButtonHeight = 495;
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left, int width)
+// The buttons stand in one line at the foot; Enter presses the one that has
+// the focus, as on any dialog.
+QPushButton* MakeFootButton(QWidget* parent, const char* name, const QString& caption, int left, int width)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    PlaceTwips(button, left, kButtonTop, width, kButtonHeight);
-    return button;
+    ButtonStyle style;
+    style.autoDefault = true;
+    return MakeButton(parent, QString::fromLatin1(name), caption, left, kButtonTop, width, kButtonHeight, style);
 }
 
 }  // namespace
@@ -67,9 +69,9 @@ ResultScreen::ResultScreen(IOWA& d, QWidget* parent, const QString& caption) : F
     out.SetFontBold(true);
     out.SetForeColor(WindowTextColor());
 
-    btnPrint = MakeButton(this, "btnPrint", QStringLiteral("&Print Output"), 100, 1335);
-    btnReturn = MakeButton(this, "btnReturn", kDesignedReturnCaption, 1560, 2055);
-    btnShow = MakeButton(this, "btnShow", QStringLiteral("Show &Next Page"), 3740, 1575);
+    btnPrint = MakeFootButton(this, "btnPrint", QStringLiteral("&Print Output"), 100, 1335);
+    btnReturn = MakeFootButton(this, "btnReturn", kDesignedReturnCaption, 1560, 2055);
+    btnShow = MakeFootButton(this, "btnShow", QStringLiteral("Show &Next Page"), 3740, 1575);
     btnShow->hide();
     SetDefaultButton(btnShow);
     SetCancelButton(btnReturn);
@@ -91,7 +93,7 @@ void ResultScreen::TableEnds() { btnShow->hide(); }
 
 void ResultScreen::PrintClicked()
 {
-    PrintResults(d_);
+    PrintResults(d_, this);
     btnReturn->setFocus();
 }
 

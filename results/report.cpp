@@ -168,39 +168,40 @@ void PrintResultsTo(IOWA& d, TextOut& out)
     out.EndDoc();
 }
 
-void PrintResults(IOWA& d)
+void PrintResults(IOWA& d, QWidget* owner)
 {
     if (TextOut* out = TestOutput()) {
         PrintResultsTo(d, *out);
         if (auto* printer = dynamic_cast<PrinterTextOut*>(out); printer && printer->Failed())
-            MsgBox(printer->Failure(), kTitle, MsgIcon::Error);
+            MsgBox(owner, printer->Failure(), kTitle, MsgIcon::Error);
         return;
     }
 
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
         if (QPrinterInfo::availablePrinterNames().isEmpty())
-            MsgBox(QStringLiteral("No printer is installed, so the results cannot be printed."), kTitle,
+            MsgBox(owner, QStringLiteral("No printer is installed, so the results cannot be printed."), kTitle,
                    MsgIcon::Error);
         else
-            MsgBox(QStringLiteral("No default printer is chosen, so the results cannot be printed."), kTitle,
+            MsgBox(owner, QStringLiteral("No default printer is chosen, so the results cannot be printed."), kTitle,
                    MsgIcon::Error);
         return;
     }
     PrinterTextOut printer(info);
     PrintResultsTo(d, printer);
-    if (printer.Failed()) MsgBox(printer.Failure(), kTitle, MsgIcon::Error);
+    if (printer.Failed()) MsgBox(owner, printer.Failure(), kTitle, MsgIcon::Error);
 }
 
-void PrintResultsCommand(IOWA& d)
+void PrintResultsCommand(IOWA& d, QWidget* owner)
 {
     if (d.NumDiams == 0) {
-        MsgBox(QStringLiteral("At least one outside diameter must be entered before the results may be printed.  "
+        MsgBox(owner,
+               QStringLiteral("At least one outside diameter must be entered before the results may be printed.  "
                               "To enter outside diameters, choose N from the Earth Load Menu."),
                kTitle, MsgIcon::Information);
         return;
     }
-    PrintResults(d);
+    PrintResults(d, owner);
 }
 
 void SetReportOutputForTests(TextOut* out) { TestOutput() = out; }

@@ -8,19 +8,20 @@
 
 #include "design/iowa.h"
 
+class QWidget;
 class TextOut;
 
 // Prints the report by OptShowLoads on the system's default printer and ends
 // the print document. A printer that is missing or refuses the job is
-// reported in a message box; the program goes on.
-void PrintResults(IOWA& d);
+// reported in a message box over owner; the program goes on.
+void PrintResults(IOWA& d, QWidget* owner = nullptr);
 
 // The same report on any text output (the tests use a recorder).
 void PrintResultsTo(IOWA& d, TextOut& out);
 
 // File > Print Results on a menu screen: refused with a message while no
-// outside diameter exists, else PrintResults.
-void PrintResultsCommand(IOWA& d);
+// outside diameter exists, else PrintResults; owner is the menu screen.
+void PrintResultsCommand(IOWA& d, QWidget* owner = nullptr);
 
 // One table: its heading block, then its rows; neither ends the document.
 void PrintDeflReport(IOWA& d, TextOut& out);

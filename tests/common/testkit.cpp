@@ -1,5 +1,6 @@
 #include "testkit.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFontMetrics>
@@ -20,22 +21,81 @@ MsgRecorder::~MsgRecorder() { SetMsgSink(previous_); }
 
 QWidget* ActiveModal() { return QApplication::activeModalWidget(); }
 
-void WhenModal(std::function<void(QWidget*)> action, QWidget* below, int timeoutMs)
+namespace {
+
+// The test that is running now, by function and data row.
+QString CurrentTest()
+{
+    const char* function = QTest::currentTestFunction();
+    const char* tag = QTest::currentDataTag();
+    return QString::fromLatin1(function ? function : "") + QLatin1Char('/') + QString::fromLatin1(tag ? tag : "");
+}
+
+// A polling timer tied to the test that started it: it stops at once when
+// it finds another test running (or none).
+QTimer* TestTimer(std::function<bool()> tick)
 {
     auto* timer = new QTimer(qApp);
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
     timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, timer, [=]() {
-        QWidget* modal = QApplication::activeModalWidget();
-        const bool ready = modal && modal != below && modal->isVisible();
-        if (!ready && clock->elapsed() <= timeoutMs) return;
-        timer->stop();
-        timer->deleteLater();
-        if (ready) action(modal);
-        else qWarning("WhenModal: no modal window appeared");
+    const QString test = CurrentTest();
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, test, tick = std::move(tick)] {
+        if (CurrentTest() != test || tick()) {
+            timer->stop();
+            timer->deleteLater();
+        }
     });
     timer->start();
+    return timer;
+}
+
+// After a failure: every modal window of this test closes as it comes up.
+void CloseModalsUntilTheTestEnds()
+{
+    CloseModals();
+    TestTimer([] {
+        CloseModals();
+        return false;
+    });
+}
+
+}  // namespace
+
+void CloseModals()
+{
+    // Innermost first; a closed dialog's loop returns once control is back
+    // in it.
+    for (int guard = 0; guard < 16; ++guard) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) return;
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->done(0);
+        else modal->hide();
+    }
+}
+
+void WhenModal(std::function<void(QWidget*)> action, QWidget* below, int timeoutMs)
+{
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    TestTimer([=] {
+        QWidget* modal = QApplication::activeModalWidget();
+        const bool ready = modal && modal != below && modal->isVisible() && modal->isActiveWindow();
+        if (ready) {
+            action(modal);
+            if (QTest::currentTestFailed()) CloseModalsUntilTheTestEnds();
+            return true;
+        }
+        if (clock->elapsed() <= timeoutMs) return false;
+        QTest::qFail("WhenModal: no modal window became active", __FILE__, __LINE__);
+        CloseModalsUntilTheTestEnds();
+        return true;
+    });
+}
+
+void KeyTo(QWidget* window, const QString& name, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* target = Child<QWidget>(window, name);
+    QVERIFY2(target, qPrintable(QStringLiteral("no control named %1").arg(name)));
+    QTest::keyClick(target, key, modifiers);
 }
 
 IOWA StartRecord(std::initializer_list<float> diametersIn)

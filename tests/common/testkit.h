@@ -26,10 +26,23 @@ private:
     MsgSink previous_;
 };
 
-// Runs action(window) as soon as a modal window other than `below` is active,
-// from inside its event loop; gives up after timeoutMs. Use it before a call
-// that blocks in a modal show.
-void WhenModal(std::function<void(QWidget*)> action, QWidget* below = nullptr, int timeoutMs = 5000);
+// Runs action(window) as soon as a modal window other than `below` is up and
+// is the active window, from inside its event loop. Use it before a call that
+// blocks in a modal show.
+//
+// A test that fails never hangs on a modal window: when a check inside the
+// action fails, or no modal window comes within timeoutMs, the test is failed
+// and every modal window is closed, as are any that open later in the same
+// test. The timers belong to the running test: they stop when it ends, and one
+// left over from an earlier test does nothing.
+void WhenModal(std::function<void(QWidget*)> action, QWidget* below = nullptr, int timeoutMs = 10000);
+
+// Sends a key click to the child of window named name, failing the test when
+// there is none.
+void KeyTo(QWidget* window, const QString& name, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// Closes every modal window that is up (a dialog is left with result 0).
+void CloseModals();
 
 // The modal window that is up now, or nullptr.
 QWidget* ActiveModal();

@@ -4,6 +4,7 @@
 
 #include "design/iowa.h"
 #include "loads/frmDIDH.h"
+#include "platform/numberbox.h"
 #include "platform/textbox.h"
 #include "testkit.h"
 
@@ -177,13 +178,13 @@ void DiametersDialogTest::leaving_data()
     QTest::newRow("negatives in 2 and 4, Esc") << 1 << QStringList{"5", "-1", "", "-2", "", ""} << Leave::Esc
                                                << QList<float>{5, -1, 0, -2, 0, 0} << 3 << 0 << Negative << "txtDIDH2";
     QTest::newRow("1e39 in box 3") << 1 << QStringList{"10", "", "1e39", "", "", ""} << Leave::Calc
-                                   << QList<float>{10, 0, 0, 0, 0, 0} << 3 << 0 << frmDIDH::TooLargeMessage()
+                                   << QList<float>{10, 0, 0, 0, 0, 0} << 3 << 0 << TooLargeMessage("Diameter")
                                    << "txtDIDH3";
     QTest::newRow("1e999 in box 6, Iowa")
         << 1 << QStringList{"10", "", "", "", "", "1e999"} << Leave::GotoIowa << QList<float>{10, 0, 0, 0, 0, 0} << 3
-        << 0 << frmDIDH::TooLargeMessage() << "txtDIDH6";
+        << 0 << TooLargeMessage("Diameter") << "txtDIDH6";
     QTest::newRow("-1e39 is too large") << 1 << QStringList{"-1e39", "", "", "", "", ""} << Leave::GotoEarth
-                                        << QList<float>{0, 0, 0, 0, 0, 0} << 3 << 0 << frmDIDH::TooLargeMessage()
+                                        << QList<float>{0, 0, 0, 0, 0, 0} << 3 << 0 << TooLargeMessage("Diameter")
                                         << "txtDIDH1";
     QTest::newRow("negative before too large") << 1 << QStringList{"", "-3", "4e38", "", "", ""} << Leave::Calc
                                                << QList<float>{0, -3, 0, 0, 0, 0} << 3 << 0 << Negative << "txtDIDH2";

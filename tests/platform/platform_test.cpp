@@ -196,7 +196,7 @@ void PlatformTest::boxFirstInTabOrderSelectsWhenTheFormOpens()
                 if (auto* mb = qobject_cast<QMessageBox*>(box)) mb->accept();
             });
         });
-        MsgBox("The value must be greater than 0", "Deflection Limit Data", MsgIcon::Error);
+        MsgBox(&form, "The value must be greater than 0", "Deflection Limit Data", MsgIcon::Error);
         form.activateWindow();
         activeAgain = QTest::qWaitForWindowActive(&form);
         gotAfterBox = form.gotFocus;
@@ -225,7 +225,7 @@ void PlatformTest::messageBoxIsNoLostFocus()
             if (auto* mb = qobject_cast<QMessageBox*>(box)) mb->accept();
         });
     });
-    MsgBox("The Diameter must be a non-negative value", "Outside Diameter Data", MsgIcon::Error);
+    MsgBox(&form, "The Diameter must be a non-negative value", "Outside Diameter Data", MsgIcon::Error);
     QCOMPARE(form.lostFocus, lostBefore);
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -427,7 +427,7 @@ void PlatformTest::screenBackendDrawsAndMeasures()
 void PlatformTest::messageSinkRecords()
 {
     MsgRecorder recorder;
-    MsgBox("text", "Title", MsgIcon::Information);
+    MsgBox(nullptr, "text", "Title", MsgIcon::Information);
     QCOMPARE(recorder.shown.size(), size_t(1));
     QCOMPARE(recorder.shown[0].title, QString("Title"));
     QVERIFY(recorder.shown[0].icon == MsgIcon::Information);

@@ -8,6 +8,7 @@
 
 #include "design/iowa.h"
 #include "platform/form.h"
+#include "loads/diameters.h"
 #include "results/dispatch.h"
 #include "testkit.h"
 
@@ -143,6 +144,30 @@ void ExitCodeTest::gotoIowaWithoutMenu()
     RegisterExternalLoadMenu(nullptr);
 }
 
+namespace {
+
+// Calls onShow for every dialog shown while it lives.
+class ShowWatch : public QObject {
+public:
+    explicit ShowWatch(std::function<void(QWidget*)> onShow) : onShow_(std::move(onShow))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~ShowWatch() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QDialog*>(watched)) onShow_(static_cast<QWidget*>(watched));
+        return false;
+    }
+
+private:
+    std::function<void(QWidget*)> onShow_;
+};
+
+}  // namespace
+
 // OptShowLoads other than NO, YES and ONLY: Calculate shows no result screen.
 void ExitCodeTest::unknownDisplayChoiceShowsNothing()
 {
@@ -151,16 +176,14 @@ void ExitCodeTest::unknownDisplayChoiceShowsNothing()
         d.DiamDisp[1] = d.DiamIn[1] = 12;
         d.NumDiams = 1;
         d.Opt(OptShowLoads) = choice;
+        // Any window shown meanwhile is noted and closed as soon as its loop
+        // runs, so a wrong screen fails the test instead of hanging it.
         QStringList opened;
-        QTest::ignoreMessage(QtWarningMsg, "WhenModal: no modal window appeared");
-        WhenModal(
-            [&](QWidget* w) {
-                opened << w->objectName();
-                static_cast<QDialog*>(w)->done(0);
-            },
-            nullptr, 200);
+        ShowWatch watch([&](QWidget* w) {
+            opened << w->objectName();
+            QTimer::singleShot(0, w, [w] { static_cast<QDialog*>(w)->done(0); });
+        });
         ShowResults(d, nullptr, nullptr);
-        QTest::qWait(300);
         QCOMPARE(opened, QStringList{});
     }
 }
