@@ -167,6 +167,14 @@ void DiametersDialogTest::leaving_data()
     QTest::newRow("300 mm") << 2 << QStringList{"300", "", "", "", "", ""} << Leave::Calc
                             << QList<float>{300, 0, 0, 0, 0, 0} << 1 << 3 << ""
                             << "";
+    // Every load cell divides by the diameter in inches: an entry that is
+    // positive in mm but comes to 0 inches drops out as 0 does.
+    QTest::newRow("1e-45 mm is 0 inches") << 2 << QStringList{"1e-45", "300", "", "", "", ""} << Leave::Calc
+                                          << QList<float>{300, 0, 0, 0, 0, 0} << 1 << 3 << ""
+                                          << "";
+    QTest::newRow("1e-45 inches is kept") << 1 << QStringList{"", "1e-45", "", "", "", ""} << Leave::GotoEarth
+                                          << QList<float>{1e-45f, 0, 0, 0, 0, 0} << 1 << 2 << ""
+                                          << "";
     QTest::newRow("six in, the last in box 6") << 1 << QStringList{"1", "2", "3", "4", "5", "6"} << Leave::GotoEarth
                                                << QList<float>{1, 2, 3, 4, 5, 6} << 6 << 2 << ""
                                                << "";

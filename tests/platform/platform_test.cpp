@@ -15,6 +15,27 @@
 
 namespace {
 
+// Logs each key release of key that reaches the watched control.
+class ReleaseLog : public QObject {
+public:
+    ReleaseLog(QWidget* control, Qt::Key key, QStringList& log) : key_(key), log_(log)
+    {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == key_)
+            log_ << watched->objectName() + " release";
+        return false;
+    }
+
+private:
+    Qt::Key key_;
+    QStringList& log_;
+};
+
 // A small dialog with two text boxes and a Continue button that is both the
 // default and the cancel button.
 class ProbeForm : public Form {
@@ -44,10 +65,20 @@ public:
     TextBox* box2;
     QPushButton* cont;
     int continues = 0, helps = 0, activations = 0, lostFocus = 0, gotFocus = 0, keysSeen = 0;
+    // What happened, in order: "help", "activate", and whatever a test adds.
+    QStringList log;
 
 protected:
-    void ShowHelp() override { ++helps; }
-    void Activate() override { ++activations; }
+    void ShowHelp() override
+    {
+        ++helps;
+        log << "help";
+    }
+    void Activate() override
+    {
+        ++activations;
+        log << "activate:" + box1->text();
+    }
     bool KeyDown(QKeyEvent*) override
     {
         ++keysSeen;
@@ -72,6 +103,7 @@ private slots:
     void messageBoxIsNoLostFocus();
     void optionSelectedFromCodeRunsClick();
     void activateOnShowAndWhenChildCloses();
+    void activateRunsBeforeQueuedInput();
     void textAtColumns();
     void columnMoveWrapsWhenAlreadyRight();
     void recorderPagesLikeAPrinter();
@@ -119,10 +151,14 @@ void PlatformTest::f1OpensHelpWhateverTheShiftState()
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     form.box1->setFocus();
+    form.log.clear();
+    ReleaseLog releases(form.box1, Qt::Key_F1, form.log);
     QTest::keyPress(form.box1, Qt::Key_F1, Qt::KeyboardModifiers(modifiers));
     QCOMPARE(form.helps, 0);  // on key release, not on press
     QTest::keyRelease(form.box1, Qt::Key_F1, Qt::KeyboardModifiers(modifiers));
     QCOMPARE(form.helps, 1);
+    // The help page first, then the focused control gets the release, once.
+    QCOMPARE(form.log, (QStringList{"help", "txtOne release"}));
 }
 
 void PlatformTest::enterAndEscPressContinue_data()
@@ -274,6 +310,20 @@ void PlatformTest::activateOnShowAndWhenChildCloses()
     ShowModal(&parent, nullptr);
     QCOMPARE(childActivationsSeen, 1);
     QCOMPARE(parent.activations, 2);
+}
+
+// Input that was waiting when the form was shown (a key typed ahead, a queued
+// call) runs only after the form's Activate.
+void PlatformTest::activateRunsBeforeQueuedInput()
+{
+    ProbeForm form;
+    QMetaObject::invokeMethod(
+        &form, [&form] { form.log << "queued"; }, Qt::QueuedConnection);
+    QCoreApplication::postEvent(form.box1, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
+    WhenModal([&](QWidget*) { form.cont->click(); });
+    ShowModal(&form, nullptr);
+    QCOMPARE(form.log, (QStringList{"activate:", "queued"}));
+    QCOMPARE(form.box1->text(), QString("a"));
 }
 
 void PlatformTest::textAtColumns()
