@@ -3,8 +3,10 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 #include <memory>
 #include <QtTest>
@@ -72,23 +74,60 @@ void CloseModals()
     }
 }
 
-void WhenModal(std::function<void(QWidget*)> action, QWidget* below, int timeoutMs)
+namespace {
+
+void WhenModalIs(std::function<bool(QWidget*)> wanted, std::function<void(QWidget*)> action, int timeoutMs,
+                 const QString& what)
 {
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     TestTimer([=] {
         QWidget* modal = QApplication::activeModalWidget();
-        const bool ready = modal && modal != below && modal->isVisible() && modal->isActiveWindow();
-        if (ready) {
+        if (modal && modal->isVisible() && modal->isActiveWindow() && wanted(modal)) {
             action(modal);
             if (QTest::currentTestFailed()) CloseModalsUntilTheTestEnds();
             return true;
         }
         if (clock->elapsed() <= timeoutMs) return false;
-        QTest::qFail("WhenModal: no modal window became active", __FILE__, __LINE__);
+        QTest::qFail(qPrintable(what + QStringLiteral(" did not become active")), __FILE__, __LINE__);
         CloseModalsUntilTheTestEnds();
         return true;
     });
+}
+
+}  // namespace
+
+void WhenModal(std::function<void(QWidget*)> action, QWidget* below, int timeoutMs)
+{
+    QPointer<QWidget> under(below);
+    WhenModalIs([under, below](QWidget* modal) { return modal != below || !under; }, std::move(action), timeoutMs,
+                QStringLiteral("WhenModal: no modal window"));
+}
+
+void WhenUp(const QString& name, std::function<void(QWidget*)> action, int timeoutMs)
+{
+    WhenModalIs([name](QWidget* modal) { return modal->objectName() == name; }, std::move(action), timeoutMs,
+                QStringLiteral("WhenUp: ") + name);
+}
+
+ShowWatch::ShowWatch(std::function<void(QWidget*)> onShow) : onShow_(std::move(onShow))
+{
+    qApp->installEventFilter(this);
+}
+
+ShowWatch::~ShowWatch() { qApp->removeEventFilter(this); }
+
+bool ShowWatch::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show && qobject_cast<QDialog*>(watched)) onShow_(static_cast<QWidget*>(watched));
+    return false;
+}
+
+void DrainEvents()
+{
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 void KeyTo(QWidget* window, const QString& name, Qt::Key key, Qt::KeyboardModifiers modifiers)

@@ -37,6 +37,29 @@ private:
 // left over from an earlier test does nothing.
 void WhenModal(std::function<void(QWidget*)> action, QWidget* below = nullptr, int timeoutMs = 10000);
 
+// The same for the modal window whose objectName is name: action(window)
+// runs once it is up and active, and the test fails when it does not come.
+void WhenUp(const QString& name, std::function<void(QWidget*)> action, int timeoutMs = 10000);
+
+// Calls onShow for every dialog that is shown while it lives, as it is shown
+// (before its modal loop runs). A test that must see that no screen opens, or
+// count screens, closes them from onShow with a zero-time timer.
+class ShowWatch : public QObject {
+public:
+    explicit ShowWatch(std::function<void(QWidget*)> onShow);
+    ~ShowWatch() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<void(QWidget*)> onShow_;
+};
+
+// Runs the event loop until everything queued so far has run (a zero-time
+// timer), in place of waiting for a while.
+void DrainEvents();
+
 // Sends a key click to the child of window named name, failing the test when
 // there is none.
 void KeyTo(QWidget* window, const QString& name, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

@@ -512,12 +512,14 @@ void MainScreenTest::programRunsUntilExit()
     WhenModal([](QWidget* logo) { Child<QPushButton>(logo, "Command1")->click(); });
     QVERIFY(screen.Start());
     bool upWhileRunning = false;
-    QTimer::singleShot(200, &screen, [&] {
+    QTimer::singleShot(0, &screen, [&] {
         upWhileRunning = screen.isVisible();
         if (closeBox) screen.close();
         else screen.mnuFilExit->trigger();
     });
-    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });  // in case nothing ends it
+    // In case nothing ends it; the timer ends with the screen, so it cannot
+    // stop a later test's loop.
+    QTimer::singleShot(10000, &screen, [] { QCoreApplication::exit(99); });
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(upWhileRunning);
     QVERIFY(!QFile::exists(PrefsPath()));

@@ -352,9 +352,9 @@ void DiametersDialogTest::packedListIsFinal()
             Press(&dlg, how);
         });
         ShowModal(&dlg, nullptr);
-        QTest::qWait(50);
+        DrainEvents();  // a late LostFocus would run here
     }
-    QTest::qWait(50);
+    DrainEvents();
     const float expected[] = {0, 24, 0, 0, 0, 0, 0};
     for (int k = 1; k <= 6; ++k) {
         QCOMPARE(d.DiamDisp[k], expected[k]);

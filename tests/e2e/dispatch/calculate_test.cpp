@@ -15,56 +15,6 @@ namespace {
 
 const QString NoDiams = "At least one outside diameter must be entered before the results may be calculated.";
 
-// Runs action(window) once the modal window named `name` is up. When it does
-// not come, the test fails and every modal window is closed, so that the test
-// ends instead of waiting in one.
-void WhenUp(const QString& name, std::function<void(QWidget*)> action, int timeoutMs = 5000)
-{
-    auto* timer = new QTimer(qApp);
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, timer, [=] {
-        QWidget* modal = QApplication::activeModalWidget();
-        const bool ready = modal && modal->isVisible() && modal->objectName() == name;
-        if (!ready && clock->elapsed() <= timeoutMs) return;
-        timer->stop();
-        timer->deleteLater();
-        if (ready) {
-            action(modal);
-            return;
-        }
-        QTest::qFail(qPrintable(name + " did not open"), __FILE__, __LINE__);
-        for (int i = 0; i < 10; ++i) {
-            auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dlg) break;
-            dlg->done(0);
-        }
-    });
-    timer->start();
-}
-
-// For the next timeoutMs: presses btnReturn of every result screen named
-// `name` that comes up, and counts them.
-void CloseEvery(const QString& name, int& count, int timeoutMs)
-{
-    auto* timer = new QTimer(qApp);
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, timer, [=, &count] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->isVisible() && modal->objectName() == name) {
-            ++count;
-            QTest::mouseClick(Child<QPushButton>(modal, "btnReturn"), Qt::LeftButton);
-        }
-        if (clock->elapsed() <= timeoutMs) return;
-        timer->stop();
-        timer->deleteLater();
-    });
-    timer->start();
-}
-
 // What one Calculate showed, window by window.
 struct Run {
     QStringList opened;  // the object names of the modal windows, in order
@@ -253,11 +203,15 @@ void CalculateTest::cKeyCalculatesOnce()
     s.main.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&s.main));
     QCOMPARE(QApplication::focusWidget(), s.main.btnCalcIowa);
+    // Every screen that opens is counted and returned from; the key click
+    // returns only once every screen it opened has closed.
     int shown = 0;
-    CloseEvery("frmOutput", shown, 3000);
+    ShowWatch watch([&](QWidget* w) {
+        if (w->objectName() == "frmOutput") ++shown;
+        QTimer::singleShot(0, w, [w] { static_cast<QDialog*>(w)->done(0); });
+    });
     QTest::keyClick(s.main.btnCalcIowa, 'c');
-    QTRY_VERIFY_WITH_TIMEOUT(shown > 0, 3000);
-    QTest::qWait(500);  // time for a second screen to come up, if one does
+    DrainEvents();
     // Once the result screen has closed no control has the focus; the key must
     // not be seen again at the window.
     QCOMPARE(shown, 1);

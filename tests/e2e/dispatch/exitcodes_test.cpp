@@ -144,30 +144,6 @@ void ExitCodeTest::gotoIowaWithoutMenu()
     RegisterExternalLoadMenu(nullptr);
 }
 
-namespace {
-
-// Calls onShow for every dialog shown while it lives.
-class ShowWatch : public QObject {
-public:
-    explicit ShowWatch(std::function<void(QWidget*)> onShow) : onShow_(std::move(onShow))
-    {
-        qApp->installEventFilter(this);
-    }
-    ~ShowWatch() override { qApp->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show && qobject_cast<QDialog*>(watched)) onShow_(static_cast<QWidget*>(watched));
-        return false;
-    }
-
-private:
-    std::function<void(QWidget*)> onShow_;
-};
-
-}  // namespace
-
 // OptShowLoads other than NO, YES and ONLY: Calculate shows no result screen.
 void ExitCodeTest::unknownDisplayChoiceShowsNothing()
 {
