@@ -11,6 +11,21 @@
 #include <memory>
 #include <QtTest>
 
+namespace {
+
+// No screen test reaches the machine's printers: before main runs, the print
+// system is pointed at a scheduler that does not exist, so a Print button
+// pressed in a test finds no printer and says so. A test that prints on
+// purpose sets its own (the PDF seam, or a private scheduler it starts).
+[[maybe_unused]] const bool NoRealPrinters = [] {
+    qputenv("CUPS_SERVER", "/nonexistent/sorvane-tests/no-scheduler.sock");
+    qunsetenv("PRINTER");
+    qunsetenv("LPDEST");
+    return true;
+}();
+
+}  // namespace
+
 MsgRecorder::MsgRecorder()
 {
     previous_ = SetMsgSink([this](const MsgRecord& record) {

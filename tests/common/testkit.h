@@ -1,5 +1,7 @@
 // Helpers for the screen tests: recorded message boxes and acting on a modal
-// window once it is up.
+// window once it is up. A test linked with the kit never reaches the
+// machine's printers: the print system is pointed at a scheduler that does
+// not exist before main runs.
 #pragma once
 
 #include <QApplication>
