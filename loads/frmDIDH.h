@@ -9,8 +9,8 @@
 //             NewDiamFlag;
 //   LostFocus of box k stores DiamDisp(k) and DiamIn(k);
 //   each button re-reads all six boxes, refuses a negative or unstorable
-//             entry, packs the positive ones to the front (box order,
-//             duplicates kept), sets NumDiams and then DiamExitCode:
+//             entry, packs the ones positive in inches to the front (box
+//             order, duplicates kept), sets NumDiams and then DiamExitCode:
 //             1 RETURN to Iowa, 2 RETURN to External Load Menu (Esc),
 //             3 Calculate (Enter; refused without a diameter).
 #pragma once

@@ -119,17 +119,15 @@ frmOutput::frmOutput(IOWA& d, QWidget* parent) : ResultScreen(d, parent, QString
     btnReturn->setText(next.isEmpty() ? kDesignedReturnCaption : next);
     next.clear();
 
-    lblOverDeflect = new QLabel(
-        QStringLiteral("Values in RED show that the Calculated Deflection exceeds the Allowable Deflection"), this);
-    lblOverDeflect->setObjectName(QStringLiteral("lblOverDeflect"));
-    lblOverDeflect->setWordWrap(true);
-    lblOverDeflect->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette red = lblOverDeflect->palette();
-    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    red.setColor(QPalette::Window, WindowColor());
-    lblOverDeflect->setPalette(red);
-    lblOverDeflect->setAutoFillBackground(true);
-    PlaceTwips(lblOverDeflect, 5500, 6280, 3855, 375);
+    LabelStyle red;
+    red.align = Qt::AlignLeft | Qt::AlignTop;
+    red.wordWrap = true;
+    red.color = QColor(255, 0, 0);
+    red.fill = WindowColor();
+    lblOverDeflect =
+        MakeLabel(this, QStringLiteral("lblOverDeflect"),
+                  QStringLiteral("Values in RED show that the Calculated Deflection exceeds the Allowable Deflection"),
+                  5500, 6280, 3855, 375, red);
     lblOverDeflect->hide();
 }
 

@@ -346,8 +346,8 @@ void DiametersDialogTest::packedListIsFinal()
     {
         frmDIDH dlg(d, &owner);
         WhenModal([&](QWidget*) {
-            QTest::keyClick(Box(&dlg, 1), Qt::Key_Tab);
-            QTest::keyClick(Box(&dlg, 2), Qt::Key_Tab);
+            KeyTo(&dlg, "txtDIDH1", Qt::Key_Tab);
+            KeyTo(&dlg, "txtDIDH2", Qt::Key_Tab);
             QTest::keyClicks(Box(&dlg, 3), "24");
             Press(&dlg, how);
         });

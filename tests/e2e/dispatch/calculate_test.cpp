@@ -30,6 +30,7 @@ void ReturnFrom(const QString& name, Run& run, QPointer<QWidget>* keep = nullptr
         run.opened << name;
         if (name == "frmOutput") run.returnCaption = Child<QPushButton>(screen, "btnReturn")->text();
         if (keep) *keep = screen;
+        Shoot(screen, name + ".png");
         QTest::mouseClick(Child<QPushButton>(screen, "btnReturn"), Qt::LeftButton);
     });
 }
