@@ -1,9 +1,9 @@
 #include "platform/form.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QEventLoop>
 
 #include "platform/twips.h"
 

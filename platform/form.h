@@ -90,8 +90,6 @@ protected:
     virtual void ShowHelp() {}
 
 private:
-    friend int ShowModal(Form* form, Activatable* opener);
-
     KeyPreview* preview_ = nullptr;
     QPushButton* cancel_ = nullptr;
     bool closing_ = false;
