@@ -58,8 +58,7 @@ void LoadCell(IOWA& d, TextOut& out, float H, int k, int c)
     Say(out, "|");
     const double W = d.EarthLoad + d.LiveLoad;
     const int u = d.Opt(OptLoadUnits);
-    const int decimals = u == LoadUnitLbFt || u == LoadUnitKgM ? 1 : 3;
-    PrintNumber(out, LoadColumn(c, decimals), LoadShown(d, u, W, d.CurDiamIn));
+    PrintNumber(out, LoadColumn(c, LoadDecimals(u)), LoadShown(d, u, W, d.CurDiamIn));
 }
 
 using Header = void (*)(IOWA&, TextOut&);

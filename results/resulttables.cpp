@@ -196,8 +196,7 @@ void LoadCell(IOWA& d, TextOut& out, float depth, int k)
     CalcLoads(d, depth);
     const int unit = d.Opt(OptLoadUnits);
     const double shown = LoadShown(d, unit, d.EarthLoad + d.LiveLoad, d.CurDiamIn);
-    const int decimals = (unit == LoadUnitLbFt || unit == LoadUnitKgM) ? 1 : 3;
-    PrintNumber(out, LoadColumn(DiamBaseColumn(k), decimals), shown);
+    PrintNumber(out, LoadColumn(DiamBaseColumn(k), LoadDecimals(unit)), shown);
     CloseColumn(out, k);
 }
 

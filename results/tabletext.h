@@ -39,6 +39,10 @@ struct NumberColumn {
     int StartOfText(int length) const { return last - length + 1; }
 };
 
+// Decimals of a load cell in a LoadUnitCode: 1 ("0.0") per length of pipe in
+// Lb / Ft and kg / m, 3 ("0.000") in kN / m, kPa and psi.
+inline int LoadDecimals(int unit) { return unit == LoadUnitLbFt || unit == LoadUnitKgM ? 1 : 3; }
+
 // Prints a value in its column: at StartOf with the pattern, or, when it is
 // not a finite number, kNoValueText ending at `last`. Returns whether a
 // number was printed (a suffix follows only a number).
