@@ -7,18 +7,9 @@
 
 #include "design/iowa.h"
 #include "design/numtext.h"
+#include "startedrecord.h"
 
 namespace {
-
-IOWA Started(int depthUnits = 1, int backfill = 3)
-{
-    IOWA d{};
-    LoadDefaultOptions(d);
-    d.Opt(OptDepthUnits) = static_cast<int16_t>(depthUnits);
-    d.Opt(OptBackfill) = static_cast<int16_t>(backfill);
-    SetStartValues(d);
-    return d;
-}
 
 TEST(DesignData, FieldWidthsAreTheDeclaredOnes)
 {

@@ -6,16 +6,9 @@
 #include "design/iowa.h"
 #include "design/numtext.h"
 #include "design/units.h"
+#include "startedrecord.h"
 
 namespace {
-
-IOWA Started()
-{
-    IOWA d{};
-    LoadDefaultOptions(d);
-    SetStartValues(d);
-    return d;
-}
 
 struct Worked {
     const char* what;

@@ -228,7 +228,6 @@ const std::vector<HeadingCase>& HeadingCases()
     return cases;
 }
 
-
 // Records whose cells cannot be written as numbers: a diameter that is 0 in
 // (typed as 1E-45 mm; its shown value is above 0), a pipe so thin that its
 // deflection runs past the float range, a pipe and soil without stiffness,
@@ -330,11 +329,15 @@ private slots:
     void cellsWithoutANumber();
 };
 
-void ResultTablesTest::headingBlock_data()
+// One data row per case of a table of cases, by its name and index.
+template <typename Case>
+void CaseRows(const std::vector<Case>& cases)
 {
     QTest::addColumn<int>("index");
-    for (int i = 0; i < int(HeadingCases().size()); ++i) QTest::newRow(HeadingCases()[i].name) << i;
+    for (int i = 0; i < int(cases.size()); ++i) QTest::newRow(cases[i].name) << i;
 }
+
+void ResultTablesTest::headingBlock_data() { CaseRows(HeadingCases()); }
 
 void ResultTablesTest::headingBlock()
 {
@@ -669,11 +672,7 @@ void ResultTablesTest::stuckIncrementEndsTheTable()
     QCOMPARE(lastCell, ToQString(FormatPattern(lastRow / 12.0f, 2)));
 }
 
-void ResultTablesTest::cellsWithoutANumber_data()
-{
-    QTest::addColumn<int>("index");
-    for (int i = 0; i < int(NoNumberCases().size()); ++i) QTest::newRow(NoNumberCases()[i].name) << i;
-}
+void ResultTablesTest::cellsWithoutANumber_data() { CaseRows(NoNumberCases()); }
 
 void ResultTablesTest::cellsWithoutANumber()
 {
