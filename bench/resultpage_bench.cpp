@@ -55,14 +55,7 @@ void BM_ResultPage(benchmark::State& state)
     NoEvents events;
     for (auto _ : state) {
         d.PageFlag = 0;  // the first page each time
-        out.Cls();
-        if (Deflections) {
-            ShowDeflHeader(d, out);
-            ShowDeflRows(d, out, events);
-        } else {
-            ShowLoadHeader(d, out);
-            ShowLoadRows(d, out, events);
-        }
+        ShowResultPage(d, out, events, Deflections ? ResultTable::Deflections : ResultTable::Loads);
         benchmark::DoNotOptimize(out.Image().constBits());
     }
     state.SetLabel(state.range(0) ? "custom live load" : "earth load only");

@@ -1,5 +1,7 @@
 #include "design/iowa.h"
 
+#include "design/units.h"
+
 namespace {
 
 struct OptionCodes {
@@ -36,6 +38,8 @@ IOWA& ProgramIowa()
     static IOWA record{};
     return record;
 }
+
+int DiamCount(const IOWA& d) { return d.NumDiams < 0 ? 0 : d.NumDiams > 6 ? 6 : d.NumDiams; }
 
 int16_t OptionDefault(int k)
 {
@@ -93,8 +97,7 @@ void SetStartValues(IOWA& d)
     d.LoadUnitName[2] = "kg / m";
     d.LoadUnitName[3] = "kN / m";
 
-    const float depthFactor = d.DepthUnitFactor[d.Opt(OptDepthUnits)];
-    for (int k = 1; k <= 3; ++k) d.DepthDisp[k] = d.DepthIn[k] / depthFactor;
+    for (int k = 1; k <= 3; ++k) d.DepthDisp[k] = DepthShown(d, d.Opt(OptDepthUnits), d.DepthIn[k]);
 
     const int backfill = d.Opt(OptBackfill);
     d.BackfillUnitWt = {0, 100, 115, 120, 120, 130, 115, 100, 105, 0};

@@ -110,6 +110,10 @@ T TableEntry(const std::array<T, N>& table, int code)
     return code >= 1 && static_cast<std::size_t>(code) < N ? table[code] : T{};
 }
 
+// The count of outside diameters that the tables have columns for: NumDiams
+// bounded to 0..6, so that a damaged count never reads past DiamIn.
+int DiamCount(const IOWA& d);
+
 // The one record of the running program. Procedures never reach for it
 // themselves: they take the record by reference, so tests build their own.
 IOWA& ProgramIowa();

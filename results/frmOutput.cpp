@@ -40,7 +40,8 @@ QPushButton* MakeFootButton(QWidget* parent, const char* name, const QString& ca
 
 }  // namespace
 
-ResultScreen::ResultScreen(IOWA& d, QWidget* parent, const QString& caption) : Form(parent), d_(d)
+ResultScreen::ResultScreen(IOWA& d, QWidget* parent, const QString& caption, ResultTable table)
+    : Form(parent), d_(d), table_(table)
 {
     setWindowTitle(caption);
     setFont(MakeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
@@ -83,6 +84,8 @@ ResultScreen::ResultScreen(IOWA& d, QWidget* parent, const QString& caption) : F
 
 TextOut& ResultScreen::Out() { return surface_->Out(); }
 
+void ResultScreen::DrawPage() { ShowResultPage(d_, Out(), *this, table_); }
+
 void ResultScreen::MoreRowsFollow()
 {
     btnShow->show();
@@ -111,7 +114,8 @@ void ResultScreen::ReturnClicked()
 
 // ---------------------------------------------------------------------------
 
-frmOutput::frmOutput(IOWA& d, QWidget* parent) : ResultScreen(d, parent, QStringLiteral("Calculated Deflections"))
+frmOutput::frmOutput(IOWA& d, QWidget* parent)
+    : ResultScreen(d, parent, QStringLiteral("Calculated Deflections"), ResultTable::Deflections)
 {
     setObjectName(QStringLiteral("frmOutput"));
 
@@ -129,14 +133,6 @@ frmOutput::frmOutput(IOWA& d, QWidget* parent) : ResultScreen(d, parent, QString
                   QStringLiteral("Values in RED show that the Calculated Deflection exceeds the Allowable Deflection"),
                   5500, 6280, 3855, 375, red);
     lblOverDeflect->hide();
-}
-
-void frmOutput::DrawPage()
-{
-    TextOut& out = Out();
-    out.Cls();
-    ShowDeflHeader(d_, out);
-    ShowDeflRows(d_, out, *this);
 }
 
 void frmOutput::ResetPaging()

@@ -35,13 +35,11 @@ public:
     TextSurface* Surface() const { return surface_; }
 
 protected:
-    ResultScreen(IOWA& d, QWidget* parent, const QString& caption);
+    ResultScreen(IOWA& d, QWidget* parent, const QString& caption, ResultTable table);
 
     // Draws the first page when the screen is shown.
     void Activate() override { DrawPage(); }
 
-    // Clears the drawing and draws the heading block and a page of rows.
-    virtual void DrawPage() = 0;
     // Back to the first depth, for the next opening.
     virtual void ResetPaging() = 0;
 
@@ -51,10 +49,13 @@ protected:
     IOWA& d_;
 
 private:
+    // Clears the drawing and draws the heading block and a page of rows.
+    void DrawPage();
     void PrintClicked();
     void ReturnClicked();
 
     TextSurface* surface_ = nullptr;
+    ResultTable table_;
 };
 
 class frmOutput : public ResultScreen {
@@ -65,7 +66,6 @@ public:
     QLabel* lblOverDeflect = nullptr;
 
 protected:
-    void DrawPage() override;
     void ResetPaging() override;
     void DeflectionAtLimit() override;
 };

@@ -1,18 +1,9 @@
 #include "results/frmOutput2.h"
 
-#include "platform/textout.h"
-
-frmOutput2::frmOutput2(IOWA& d, QWidget* parent) : ResultScreen(d, parent, QStringLiteral("Calculated External Loads"))
+frmOutput2::frmOutput2(IOWA& d, QWidget* parent)
+    : ResultScreen(d, parent, QStringLiteral("Calculated External Loads"), ResultTable::Loads)
 {
     setObjectName(QStringLiteral("frmOutput2"));
-}
-
-void frmOutput2::DrawPage()
-{
-    TextOut& out = Out();
-    out.Cls();
-    ShowLoadHeader(d_, out);
-    ShowLoadRows(d_, out, *this);
 }
 
 void frmOutput2::ResetPaging() { d_.LoadPageDepth = d_.DepthIn[1]; }

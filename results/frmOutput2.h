@@ -15,7 +15,6 @@ public:
     frmOutput2(IOWA& d, QWidget* parent);
 
 protected:
-    void DrawPage() override;
     void ResetPaging() override;
 };
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <string>
 
-#include "design/numtext.h"
+#include "design/units.h"
 #include "engine/engine.h"
 #include "platform/msgbox.h"
 #include "platform/printertextout.h"
@@ -22,16 +22,17 @@ TextOut*& TestOutput()
     return out;
 }
 
-int Columns(const IOWA& d) { return d.NumDiams < 0 ? 0 : d.NumDiams > 6 ? 6 : d.NumDiams; }
+// Where the numbers of a column end (c = 5 + 15 k), and how far their start
+// moves left: depths end in column 9, percentages with their " %" in c + 4,
+// loads in c + 5.
+constexpr NumberColumn kDepthColumn{9, 2, 3};
+NumberColumn PercentColumn(int c) { return {c + 4, 2, 2, 2}; }
+NumberColumn LoadColumn(int c, int decimals) { return {c + 5, decimals, 6}; }
 
-// The depth in the depth unit shown: below 10 at column 6, 100 or more at
-// column 4, else at column 5.
+// The depth in the depth unit shown.
 void DepthCell(IOWA& d, TextOut& out, float H)
 {
-    const float v = H / TableEntry(d.DepthUnitFactor, d.Opt(OptDepthUnits));
-    const double r = RoundHalfEven(v, 2);
-    out.Tab(r < 10 ? 6 : r >= 100 ? 4 : 5);
-    Say(out, FormatPattern(v, 2));
+    PrintNumber(out, kDepthColumn, DepthShown(d, d.Opt(OptDepthUnits), H));
 }
 
 void DeflectionCell(IOWA& d, TextOut& out, float H, int k, int c)
@@ -43,25 +44,10 @@ void DeflectionCell(IOWA& d, TextOut& out, float H, int k, int c)
     Say(out, "|");
     if (pct >= d.MaxDeflection) {
         out.Tab(c);
-        Say(out, "Over");
+        out.Print(QStringLiteral("Over"));
         return;
     }
-    out.Tab(RoundHalfEven(pct, 2) >= 10 ? c - 2 : c - 1);
-    Say(out, FormatPattern(pct, 2));
-    Say(out, " %");
-}
-
-// Column of a load whose rounded value is r, for loads per length (one
-// decimal) or pressures and kN / m (three decimals).
-int LoadColumn(double r, int c, bool threeDecimals)
-{
-    const int shift = threeDecimals ? -2 : 0;
-    if (r >= 100000) return c - 2 + shift;
-    if (r >= 10000) return c - 1 + shift;
-    if (r >= 1000) return c + shift;
-    if (r >= 100) return c + 1 + shift;
-    if (r >= 10) return c + 2 + shift;
-    return c + 3 + shift;
+    if (PrintNumber(out, PercentColumn(c), pct)) out.Print(QStringLiteral(" %"));
 }
 
 void LoadCell(IOWA& d, TextOut& out, float H, int k, int c)
@@ -72,11 +58,7 @@ void LoadCell(IOWA& d, TextOut& out, float H, int k, int c)
     Say(out, "|");
     const double W = d.EarthLoad + d.LiveLoad;
     const int u = d.Opt(OptLoadUnits);
-    const double factor = TableEntry(d.LoadUnitFactor, u);
-    const double v = u <= 3 ? factor * W : W / d.CurDiamIn * factor;
-    const int decimals = u == 1 || u == 2 ? 1 : 3;
-    out.Tab(LoadColumn(RoundHalfEven(v, decimals), c, decimals == 3));
-    Say(out, FormatPattern(v, decimals));
+    PrintNumber(out, LoadColumn(c, LoadDecimals(u)), LoadShown(d, u, W, d.CurDiamIn));
 }
 
 using Header = void (*)(IOWA&, TextOut&);
@@ -90,7 +72,7 @@ void PrintRows(IOWA& d, TextOut& out, Header header, Cell cell)
     const float end = d.DepthIn[2];
     const float step = d.DepthIn[3];
     int pageCounter = out.Page();
-    const int columns = Columns(d);
+    const int columns = DiamCount(d);
 
     while (H <= end) {
         // Room for the row and one line more? Two blank lines tell: when they

@@ -1,8 +1,9 @@
 #include "results/resulttables.h"
 
 #include <QString>
+#include <cmath>
 
-#include "design/numtext.h"
+#include "design/units.h"
 #include "engine/engine.h"
 #include "platform/qtext.h"
 #include "platform/textout.h"
@@ -24,20 +25,13 @@ constexpr int kDepthBarColumn = 16;
 constexpr int kBarOffset = 11;
 constexpr int kLastDiamColumn = 6;
 
-using RuleFn = void (*)(TextOut&);
-using BarFn = void (*)(TextOut&, int16_t);
+// Where the numbers of a column end, and how far their start moves left.
+constexpr NumberColumn kDepthColumn{10, 2, 3};
+NumberColumn DiameterColumn(int c) { return {c + 5, 3, 3}; }
+NumberColumn PercentColumn(int c) { return {c + 6, 2, 2, 2}; }
+NumberColumn LoadColumn(int c, int decimals) { return {c + 5, decimals, 6}; }
 
-// What sets the two tables apart.
-struct TableKind {
-    bool deflections;
-    RuleFn rule;
-    BarFn bar;
-};
-constexpr TableKind kDeflTable{true, DeflRule, DeflBar};
-constexpr TableKind kLoadTable{false, LoadRule, LoadBar};
-
-QString Fmt(float value, int decimals) { return ToQString(FormatPattern(value, decimals)); }
-QString Fmt(double value, int decimals) { return ToQString(FormatPattern(value, decimals)); }
+const QString kOverText = QStringLiteral("Over");
 
 void PrintAt(TextOut& out, int column, const QString& text)
 {
@@ -45,6 +39,8 @@ void PrintAt(TextOut& out, int column, const QString& text)
     out.Print(text);
 }
 
+// 59 em dashes in "Arial", then a line end; the face goes back to the
+// screen's, size and boldness stay.
 void DrawRule(TextOut& out)
 {
     out.SetFontName(QStringLiteral("Arial"));
@@ -53,6 +49,8 @@ void DrawRule(TextOut& out)
     out.SetFontName(kScreenFace);
 }
 
+// A thin black "|" at a column; the text colour goes back to what it was
+// and bold is on again.
 void DrawBar(TextOut& out, int column)
 {
     const QColor kept = out.ForeColor();
@@ -65,20 +63,20 @@ void DrawBar(TextOut& out, int column)
 }
 
 // The bar closing diameter column k; none after the sixth.
-void CloseColumn(TextOut& out, const TableKind& kind, int k)
+void CloseColumn(TextOut& out, int k)
 {
-    if (k != kLastDiamColumn) kind.bar(out, static_cast<int16_t>(DiamBaseColumn(k) + kBarOffset));
+    if (k != kLastDiamColumn) DrawBar(out, DiamBaseColumn(k) + kBarOffset);
 }
 
 // The title line and, with a live load, the line that names it.
-void TitleLines(IOWA& d, TextOut& out, const TableKind& kind)
+void TitleLines(IOWA& d, TextOut& out, ResultTable table)
 {
     out.Tab(kTitleColumn);
-    if (kind.deflections) {
+    if (table == ResultTable::Deflections) {
         out.Print(QStringLiteral("PIPE DEFLECTION, %"));
     } else {
         out.Print(QStringLiteral("EXTERNAL LOAD, "));
-        out.Print(ToQString(d.LoadUnitName[d.Opt(OptLoadUnits)]));
+        out.Print(ToQString(TableEntry(d.LoadUnitName, d.Opt(OptLoadUnits))));
     }
     if (d.Opt(OptLiveLoad) != 2) {
         out.Print(QStringLiteral(" "));
@@ -87,7 +85,7 @@ void TitleLines(IOWA& d, TextOut& out, const TableKind& kind)
     }
     PrintAt(out, 50, QStringLiteral("Including a "));
     const int type = d.Opt(OptLiveLoadType);
-    const QString typeName = ToQString(d.LiveLoadName[type]);
+    const QString typeName = ToQString(TableEntry(d.LiveLoadName, type));
     if (type == 3 || type == 4 || type == 5) {
         out.Print(QStringLiteral("MOVING Wheel Load"));
         out.EndLine();
@@ -96,11 +94,7 @@ void TitleLines(IOWA& d, TextOut& out, const TableKind& kind)
         out.Print(QStringLiteral(" Live Load)"));
         out.EndLine();
     } else if (type == 1 || type == 2 || type == 6) {
-        const int wheelUnit = d.Opt(OptWheelUnits);
-        const double wheel = d.WheelLoadLb[1] / d.WheelUnitFactor[wheelUnit];
-        out.Print(Fmt(wheel, 0));
-        out.Print(QStringLiteral(" "));
-        out.Print(ToQString(d.WheelUnitName[wheelUnit]));
+        PrintValueAndUnit(out, QString(), ShownWheelLoad(d), 0, TableEntry(d.WheelUnitName, d.Opt(OptWheelUnits)));
         out.Print(QStringLiteral(" "));
         out.Print(d.Opt(OptLoadMotion) == 1 ? QStringLiteral("STATIC Wheel Load")
                                             : QStringLiteral("MOVING Wheel Load"));
@@ -117,61 +111,27 @@ void TitleLines(IOWA& d, TextOut& out, const TableKind& kind)
             out.Print(DirectionMark(d.Opt(OptTravelDir)));
             out.Print(QStringLiteral(" )"));
         }
-        const int depthUnit = d.Opt(OptDepthUnits);
-        const double length = d.WheelDistIn[1] / d.DepthUnitFactor[depthUnit];
-        PrintAt(out, 50, QStringLiteral("Effective Length of Wheel Load: "));
-        out.Print(Fmt(length, 2));
-        out.Print(QStringLiteral(" "));
-        out.Print(ToQString(d.DepthUnitName[depthUnit]));
+        out.Tab(50);
+        PrintValueAndUnit(out, QStringLiteral("Effective Length of Wheel Load: "), ShownEffectiveLength(d), 2,
+                          TableEntry(d.DepthUnitName, d.Opt(OptDepthUnits)));
         out.EndLine();
     }
-}
-
-// DLF, K, PS and E' (deflection table only).
-void DeflectionParameters(IOWA& d, TextOut& out)
-{
-    PrintAt(out, 10, QStringLiteral("DLF = "));
-    out.Print(Fmt(d.LagFactor, 2));
-    PrintAt(out, 30, QStringLiteral("K = "));
-    out.Print(Fmt(d.BeddingK[d.Opt(OptBedding)], 3));
-
-    const int psUnit = d.Opt(OptPSUnits);
-    const float ps = d.LoadUnitFactor[psUnit] * d.PipeStiffness;
-    PrintAt(out, 50, QStringLiteral("PS = "));
-    out.Print(Fmt(ps, 0));
-    out.Print(QStringLiteral(" "));
-    out.Print(ToQString(d.LoadUnitName[psUnit]));
-
-    const int eUnit = d.Opt(OptEUnits);
-    const float e = d.LoadUnitFactor[eUnit] * d.SoilModulus;
-    PrintAt(out, 70, QStringLiteral("E' = "));
-    out.Print(Fmt(e, 0));
-    out.Print(QStringLiteral(" "));
-    out.Print(ToQString(d.LoadUnitName[eUnit]));
-    out.EndLine();
 }
 
 // Load condition and backfill, and for a trench its width and kappa-mu.
 void ConditionLines(IOWA& d, TextOut& out)
 {
-    const int backfill = d.Opt(OptBackfill);
-    PrintAt(out, 10, ToQString(d.LoadConditionName[d.Opt(OptLoadCondition)]));
+    PrintAt(out, 10, ToQString(TableEntry(d.LoadConditionName, d.Opt(OptLoadCondition))));
     out.Print(QStringLiteral(", Condition"));
-    const int wtUnit = d.Opt(OptUnitWtUnits);
-    const float weight = d.UnitWtFactor[wtUnit] * d.BackfillUnitWt[backfill];
-    PrintAt(out, 50, QStringLiteral("Backfill Weight = "));
-    out.Print(Fmt(weight, 0));
-    out.Print(QStringLiteral(" "));
-    out.Print(ToQString(d.UnitWtName[wtUnit]));
+    out.Tab(50);
+    PrintValueAndUnit(out, QStringLiteral("Backfill Weight = "), ShownBackfillWeight(d), 0,
+                      TableEntry(d.UnitWtName, d.Opt(OptUnitWtUnits)));
     out.EndLine();
 
     if (d.Opt(OptLoadCondition) != 2) return;
-    const int diamUnit = d.Opt(OptDiamUnits);
-    const float allowance = d.DiamUnitFactor[diamUnit] * d.TrenchAddition;
-    PrintAt(out, 10, QStringLiteral("Trench Width = Pipe O.D. plus "));
-    out.Print(Fmt(allowance, 0));
-    out.Print(QStringLiteral(" "));
-    out.Print(ToQString(d.DiamUnitName[diamUnit]));
+    out.Tab(10);
+    PrintValueAndUnit(out, QStringLiteral("Trench Width = Pipe O.D. plus "), ShownTrenchAddition(d), 0,
+                      TableEntry(d.DiamUnitName, d.Opt(OptDiamUnits)));
     out.Tab(50);
     out.SetFontName(kSymbolFace);
     out.SetFontSize(kSymbolPoints);
@@ -179,107 +139,84 @@ void ConditionLines(IOWA& d, TextOut& out)
     out.SetFontName(kScreenFace);
     out.SetFontSize(kScreenPoints);
     out.Print(QStringLiteral(" "));
-    out.Print(Fmt(d.KappaMu[backfill], 4));
+    out.Print(PatternText(TableEntry(d.KappaMu, d.Opt(OptBackfill)), 4));
     out.EndLine();
 }
 
 // "Outside Diameters" and the column headings.
-void ColumnHeadings(IOWA& d, TextOut& out, const TableKind& kind)
+void ColumnHeadings(IOWA& d, TextOut& out)
 {
-    kind.bar(out, kDepthBarColumn);
-    PrintAt(out, 20, d.NumDiams == 1 ? QStringLiteral("Outside Diameter, ") : QStringLiteral("Outside Diameters, "));
-    out.Print(ToQString(d.DiamUnitName[d.Opt(OptDiamUnits)]));
+    const int columns = DiamCount(d);
+    DrawBar(out, kDepthBarColumn);
+    PrintAt(out, 20, columns == 1 ? QStringLiteral("Outside Diameter, ") : QStringLiteral("Outside Diameters, "));
+    out.Print(ToQString(TableEntry(d.DiamUnitName, d.Opt(OptDiamUnits))));
     out.EndLine();
-    kind.rule(out);
+    DrawRule(out);
 
     PrintAt(out, kDepthHeadColumn, QStringLiteral("Depth, "));
-    out.Print(ToQString(d.DepthUnitName[d.Opt(OptDepthUnits)]));
-    kind.bar(out, kDepthBarColumn);
-    for (int k = 1; k <= d.NumDiams; ++k) {
-        const int c = DiamBaseColumn(k);
-        const double r = RoundHalfEven(d.DiamDisp[k], 3);
-        PrintAt(out, r >= 100 ? c - 1 : r < 10 ? c + 1 : c, Fmt(d.DiamDisp[k], 3));
-        CloseColumn(out, kind, k);
+    out.Print(ToQString(TableEntry(d.DepthUnitName, d.Opt(OptDepthUnits))));
+    DrawBar(out, kDepthBarColumn);
+    for (int k = 1; k <= columns; ++k) {
+        PrintNumber(out, DiameterColumn(DiamBaseColumn(k)), d.DiamDisp[k]);
+        CloseColumn(out, k);
     }
     out.EndLine();
-    kind.rule(out);
-}
-
-void ShowHeader(IOWA& d, TextOut& out, const TableKind& kind)
-{
-    // The surface already counts in pixels; the block starts 5 pixels down.
-    out.SetCurrentY(out.CurrentY() + 5);
-    TitleLines(d, out, kind);
-    if (kind.deflections) DeflectionParameters(d, out);
-    kind.rule(out);
-    ConditionLines(d, out);
-    kind.rule(out);
-    ColumnHeadings(d, out, kind);
+    DrawRule(out);
 }
 
 // The depth cell of a row and the bar after it.
-void DepthCell(IOWA& d, TextOut& out, const TableKind& kind, float depth)
+void DepthCell(IOWA& d, TextOut& out, float depth)
 {
-    const float shown = depth / d.DepthUnitFactor[d.Opt(OptDepthUnits)];
-    const double r = RoundHalfEven(shown, 2);
-    PrintAt(out, r < 10 ? 7 : r >= 100 ? 5 : 6, Fmt(shown, 2));
-    kind.bar(out, kDepthBarColumn);
+    PrintNumber(out, kDepthColumn, DepthShown(d, d.Opt(OptDepthUnits), depth));
+    DrawBar(out, kDepthBarColumn);
 }
 
+// A deflection in percent; red at or above the allowable deflection. One
+// beyond the float range (the engine saturates the ratio of a pipe without
+// stiffness or diameter) is above any limit and shows "Over".
 void DeflectionCell(IOWA& d, TextOut& out, float depth, int k, ResultPageEvents& events)
 {
     IowaDeflection(d, depth);
     const QColor kept = out.ForeColor();
     const float percent = d.DeflRatio * 100.0f;
-    if (percent >= d.MaxDeflection) {
+    const bool beyond = std::isinf(percent) && percent > 0;
+    if (percent >= d.MaxDeflection || beyond) {
         out.SetForeColor(QColor(255, 0, 0));
         events.DeflectionAtLimit();
     }
-    const int c = DiamBaseColumn(k);
-    PrintAt(out, RoundHalfEven(percent, 2) >= 10 ? c : c + 1, Fmt(percent, 2));
-    out.Print(QStringLiteral(" %"));
-    CloseColumn(out, kDeflTable, k);
+    const NumberColumn column = PercentColumn(DiamBaseColumn(k));
+    if (beyond) PrintAt(out, column.StartOfText(static_cast<int>(kOverText.size())), kOverText);
+    else if (PrintNumber(out, column, percent)) out.Print(QStringLiteral(" %"));
+    CloseColumn(out, k);
     out.SetForeColor(kept);
-}
-
-// Start column of a load by the size of its rounded value: c + 3 ("0.0") or
-// c + 1 ("0.000") below 10, one column further left for each power of ten
-// reached, up to 100000; so every load of a column ends at c + 5.
-int LoadColumn(double rounded, int c, int decimals)
-{
-    int column = decimals == 1 ? c + 3 : c + 1;
-    for (double limit = 10; limit <= 100000 && rounded >= limit; limit *= 10) --column;
-    return column;
 }
 
 void LoadCell(IOWA& d, TextOut& out, float depth, int k)
 {
     CalcLoads(d, depth);
-    const double total = d.EarthLoad + d.LiveLoad;
     const int unit = d.Opt(OptLoadUnits);
-    const double shown = (unit == LoadUnitKPa || unit == LoadUnitPsi) ? total / d.CurDiamIn * d.LoadUnitFactor[unit]
-                                                                      : d.LoadUnitFactor[unit] * total;
-    const int decimals = (unit == LoadUnitLbFt || unit == LoadUnitKgM) ? 1 : 3;
-    PrintAt(out, LoadColumn(RoundHalfEven(shown, decimals), DiamBaseColumn(k), decimals), Fmt(shown, decimals));
-    CloseColumn(out, kLoadTable, k);
+    const double shown = LoadShown(d, unit, d.EarthLoad + d.LiveLoad, d.CurDiamIn);
+    PrintNumber(out, LoadColumn(DiamBaseColumn(k), LoadDecimals(unit)), shown);
+    CloseColumn(out, k);
 }
 
 // One page of rows from the page depth on. A depth that adding the increment
 // no longer changes (the increment is lost in the float's rounding) ends the
 // table, where the rows would otherwise repeat that depth page after page.
 template <typename Cells>
-void PageOfRows(IOWA& d, TextOut& out, const TableKind& kind, float& pageDepth, ResultPageEvents& events, Cells cells)
+void PageOfRows(IOWA& d, TextOut& out, float& pageDepth, ResultPageEvents& events, Cells cells)
 {
     if (d.PageFlag == 0) pageDepth = d.DepthIn[1];
     const float last = d.DepthIn[2];
     const float step = d.DepthIn[3];
     const float bound = last + 0.5f;
+    const int columns = DiamCount(d);
     int rows = 0;
     float depth = pageDepth;
     while (depth <= bound) {
-        DepthCell(d, out, kind, depth);
+        DepthCell(d, out, depth);
         ++rows;
-        for (int k = 1; k <= d.NumDiams; ++k) {
+        for (int k = 1; k <= columns; ++k) {
             d.CurDiamIn = d.DiamIn[k];
             cells(depth, k);
         }
@@ -299,26 +236,44 @@ void PageOfRows(IOWA& d, TextOut& out, const TableKind& kind, float& pageDepth, 
     const float after = depth + step;
     if (!(after > depth) || after > bound) events.TableEnds();
     out.EndLine();
-    kind.rule(out);
+    DrawRule(out);
+}
+
+void ShowHeader(IOWA& d, TextOut& out, ResultTable table)
+{
+    // The surface already counts in pixels; the block starts 5 pixels down.
+    out.SetCurrentY(out.CurrentY() + 5);
+    TitleLines(d, out, table);
+    if (table == ResultTable::Deflections) PrintDeflectionParameters(d, out, 50, 70);
+    DrawRule(out);
+    ConditionLines(d, out);
+    DrawRule(out);
+    ColumnHeadings(d, out);
 }
 
 }  // namespace
 
-void DeflRule(TextOut& out) { DrawRule(out); }
-void LoadRule(TextOut& out) { DrawRule(out); }
-void DeflBar(TextOut& out, int16_t column) { DrawBar(out, column); }
-void LoadBar(TextOut& out, int16_t column) { DrawBar(out, column); }
-
-void ShowDeflHeader(IOWA& d, TextOut& out) { ShowHeader(d, out, kDeflTable); }
-void ShowLoadHeader(IOWA& d, TextOut& out) { ShowHeader(d, out, kLoadTable); }
+void ShowDeflHeader(IOWA& d, TextOut& out) { ShowHeader(d, out, ResultTable::Deflections); }
+void ShowLoadHeader(IOWA& d, TextOut& out) { ShowHeader(d, out, ResultTable::Loads); }
 
 void ShowDeflRows(IOWA& d, TextOut& out, ResultPageEvents& events)
 {
-    PageOfRows(d, out, kDeflTable, d.DeflPageDepth, events,
-               [&](float depth, int k) { DeflectionCell(d, out, depth, k, events); });
+    PageOfRows(d, out, d.DeflPageDepth, events, [&](float depth, int k) { DeflectionCell(d, out, depth, k, events); });
 }
 
 void ShowLoadRows(IOWA& d, TextOut& out, ResultPageEvents& events)
 {
-    PageOfRows(d, out, kLoadTable, d.LoadPageDepth, events, [&](float depth, int k) { LoadCell(d, out, depth, k); });
+    PageOfRows(d, out, d.LoadPageDepth, events, [&](float depth, int k) { LoadCell(d, out, depth, k); });
+}
+
+void ShowResultPage(IOWA& d, TextOut& out, ResultPageEvents& events, ResultTable table)
+{
+    out.Cls();
+    if (table == ResultTable::Deflections) {
+        ShowDeflHeader(d, out);
+        ShowDeflRows(d, out, events);
+    } else {
+        ShowLoadHeader(d, out);
+        ShowLoadRows(d, out, events);
+    }
 }

@@ -12,6 +12,11 @@
 // the same character column: depths end in column 10, diameters and loads in
 // c + 5, deflections (with their " %") in c + 6.
 //
+// Sections are parted by a rule, 59 em dashes in "Arial"; the column bars are
+// thin black "|"s, whatever the colour of the text around them. A value that
+// is not a number is written "N/A", and a deflection beyond every number
+// "Over", in red.
+//
 // Every cell is computed by the engine while its row is drawn; nothing is
 // kept. The page loop, shared by both tables, draws at most 19 rows a page
 // from the table's page depth on, up to the last depth plus half an inch.
@@ -38,6 +43,13 @@ public:
 // Rows on one page at most.
 constexpr int RowsPerPage = 19;
 
+// The two tables.
+enum class ResultTable { Deflections, Loads };
+
+// A page of a result screen: the drawing cleared, then the table's heading
+// block and one page of its rows.
+void ShowResultPage(IOWA& d, TextOut& out, ResultPageEvents& events, ResultTable table);
+
 // The heading blocks, from the top of a cleared drawing.
 void ShowDeflHeader(IOWA& d, TextOut& out);
 void ShowLoadHeader(IOWA& d, TextOut& out);
@@ -49,16 +61,6 @@ void ShowLoadHeader(IOWA& d, TextOut& out);
 // engine call. Ends with a line end and the rule.
 void ShowDeflRows(IOWA& d, TextOut& out, ResultPageEvents& events);
 void ShowLoadRows(IOWA& d, TextOut& out, ResultPageEvents& events);
-
-// The rule: 59 em dashes in "Arial", then a line end; the face goes back to
-// "MS Sans Serif", size and boldness stay.
-void DeflRule(TextOut& out);
-void LoadRule(TextOut& out);
-
-// The column bar at a character column: a thin black "|", after which the
-// text colour goes back to what it was and bold is on again.
-void DeflBar(TextOut& out, int16_t column);
-void LoadBar(TextOut& out, int16_t column);
 
 // Base column of diameter column k (1..6).
 constexpr int DiamBaseColumn(int k) { return 20 + 15 * (k - 1); }

@@ -2,21 +2,14 @@
 
 #include <cmath>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "design/iowa.h"
 #include "design/numtext.h"
+#include "startedrecord.h"
 
 namespace {
-
-IOWA Started(int depthUnits = 1, int backfill = 3)
-{
-    IOWA d{};
-    LoadDefaultOptions(d);
-    d.Opt(OptDepthUnits) = static_cast<int16_t>(depthUnits);
-    d.Opt(OptBackfill) = static_cast<int16_t>(backfill);
-    SetStartValues(d);
-    return d;
-}
 
 TEST(DesignData, FieldWidthsAreTheDeclaredOnes)
 {
@@ -130,6 +123,16 @@ TEST(DesignData, NameTables)
     EXPECT_EQ(d.BeddingK[8], 0.1f);
     EXPECT_EQ(d.NumDiams, 0);
     EXPECT_EQ(d.ImpactFactor[1], 1.35);
+}
+
+// A damaged count of diameters never reads past the six columns.
+TEST(DesignData, DiamCountIsBounded)
+{
+    IOWA d{};
+    for (const auto& [stored, count] : std::vector<std::pair<int16_t, int>>{{-3, 0}, {0, 0}, {4, 4}, {6, 6}, {7, 6}}) {
+        d.NumDiams = stored;
+        EXPECT_EQ(DiamCount(d), count) << stored;
+    }
 }
 
 }  // namespace

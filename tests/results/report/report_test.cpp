@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -140,6 +141,61 @@ int PdfPages(const QString& file)
 }
 
 QString PdfText(const QString& file) { return Run("pdftotext", {"-layout", file, "-"}); }
+
+
+// Records whose cells cannot be printed as numbers (see the screen tables).
+struct NoNumberCase {
+    const char* name;
+    bool deflections;
+    std::function<void(IOWA&)> setup;
+    QString depth;  // the first run of the row: the depth cell
+    QString cell;   // the value of column 1
+    int column;     // where it starts, for c = 20
+};
+
+const std::vector<NoNumberCase>& NoNumberCases()
+{
+    static const auto tiny = [](IOWA& d, float inches) {
+        d.Opt(OptDiamUnits) = 2;
+        d.NumDiams = 1;
+        d.DiamIn[1] = inches;
+        d.DiamDisp[1] = 1e-45f;
+    };
+    static const auto wheel = [](IOWA& d) {
+        d.Opt(OptLiveLoad) = 2;
+        d.Opt(OptLiveLoadType) = 1;
+    };
+    static const std::vector<NoNumberCase> cases = {
+        {"kPa on a pipe of 0 in", false,
+         [](IOWA& d) {
+             tiny(d, 0);
+             d.Opt(OptLoadUnits) = LoadUnitKPa;
+         },
+         "6:2.00", "N/A", 23},
+        {"psi on a pipe of 0 in under a wheel", false,
+         [](IOWA& d) {
+             tiny(d, 0);
+             wheel(d);
+             d.Opt(OptLoadUnits) = LoadUnitPsi;
+         },
+         "6:2.00", "N/A", 23},
+        {"deflection of a pipe of 1E-45 in under a wheel", true,
+         [](IOWA& d) {
+             tiny(d, 1e-45f);
+             wheel(d);
+         },
+         "6:2.00", "Over", 20},
+        {"deflection without pipe stiffness and soil modulus", true,
+         [](IOWA& d) { d.PipeStiffness = d.SoilModulus = 1e-45f; }, "6:2.00", "Over", 20},
+        {"depth unit outside its table", false,
+         [](IOWA& d) {
+             d.Opt(OptDepthUnits) = 0;
+             d.NumDiams = 1;
+         },
+         "7:N/A", "240.0", 21},
+    };
+    return cases;
+}
 
 }  // namespace
 
@@ -505,6 +561,29 @@ private slots:
         QCOMPARE(row.runs.size(), 13);
         for (int k = 1; k <= 6; ++k) QCOMPARE(row.runs[2 * k - 1], QStringLiteral("%1:|").arg(5 + 15 * k - 7));
         QCOMPARE(d.CurDiamIn, 72.0f);
+    }
+
+    void cellsWithoutANumber_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < int(NoNumberCases().size()); ++i) QTest::newRow(NoNumberCases()[i].name) << i;
+    }
+
+    void cellsWithoutANumber()
+    {
+        // Nothing is printed as "NaN" or "Infinity".
+        QFETCH(int, index);
+        const NoNumberCase& c = NoNumberCases()[index];
+        IOWA d = StartRecord();
+        c.setup(d);
+        d.DepthIn = {0, 24, 24, 24};
+        RecordingTextOut out;
+        c.deflections ? PrintDeflReport(d, out) : PrintLoadReport(d, out);
+        for (const auto& item : out.items)
+            QVERIFY2(!item.text.contains("NaN") && !item.text.contains("nf"), qPrintable(item.text));
+        QCOMPARE(Lines(out).back().runs.value(0), c.depth);
+        QCOMPARE(RowCell(out, 1)->text, c.cell);
+        QCOMPARE(RowCell(out, 1)->column, c.column);
     }
 
     // ---- pages -----------------------------------------------------------

@@ -89,5 +89,16 @@ int main(int argc, char** argv)
     wide.DepthIn[3] = 0.4f * 39.37008f;
     Shoot<frmOutput>(wide, folder.filePath("defl_wide.png"));
     Shoot<frmOutput2>(wide, folder.filePath("load_wide.png"));
+
+    // Cells without a number: a pipe of 1E-45 in under a wheel deflects
+    // beyond every number ("Over"), and a pipe of 0 in has no pressure ("N/A").
+    IOWA none = StartRecord();
+    SetDiameters(none, {1e-45f, 12});
+    none.Opt(OptLiveLoad) = 2;
+    none.Opt(OptLiveLoadType) = 1;
+    Shoot<frmOutput>(none, folder.filePath("defl_over.png"));
+    none.DiamIn[1] = 0;
+    none.Opt(OptLoadUnits) = LoadUnitKPa;
+    Shoot<frmOutput2>(none, folder.filePath("load_none.png"));
     return 0;
 }

@@ -228,6 +228,82 @@ const std::vector<HeadingCase>& HeadingCases()
     return cases;
 }
 
+// Records whose cells cannot be written as numbers: a diameter that is 0 in
+// (typed as 1E-45 mm; its shown value is above 0), a pipe so thin that its
+// deflection runs past the float range, a pipe and soil without stiffness,
+// and a damaged unit option.
+struct NoNumberCase {
+    const char* name;
+    bool deflections;
+    std::function<void(IOWA&)> setup;
+    QStringList firstRow;  // groups of the first row
+    bool red;              // its value cells drawn red
+};
+
+void TinyDiameter(IOWA& d, float inches)
+{
+    d.Opt(OptDiamUnits) = 2;
+    d.NumDiams = 1;
+    d.DiamIn[1] = inches;
+    d.DiamDisp[1] = 1e-45f;
+}
+
+void SingleWheel(IOWA& d)
+{
+    d.Opt(OptLiveLoad) = 2;
+    d.Opt(OptLiveLoadType) = 1;
+}
+
+const std::vector<NoNumberCase>& NoNumberCases()
+{
+    static const std::vector<NoNumberCase> cases = {
+        {"kPa on a pipe of 0 in",
+         false,
+         [](IOWA& d) {
+             TinyDiameter(d, 0);
+             d.Opt(OptLoadUnits) = LoadUnitKPa;
+         },
+         {"7:2.00", "16:|", "23:N/A", "31:|"},
+         false},
+        {"psi on a pipe of 0 in under a wheel",
+         false,
+         [](IOWA& d) {
+             TinyDiameter(d, 0);
+             SingleWheel(d);
+             d.Opt(OptLoadUnits) = LoadUnitPsi;
+         },
+         {"7:2.00", "16:|", "23:N/A", "31:|"},
+         false},
+        {"Lb / Ft on a pipe of 0 in: no load",
+         false,
+         [](IOWA& d) { TinyDiameter(d, 0); },
+         {"7:2.00", "16:|", "23:0.0", "31:|"},
+         false},
+        {"deflection of a pipe of 1E-45 in under a wheel",
+         true,
+         [](IOWA& d) {
+             TinyDiameter(d, 1e-45f);
+             SingleWheel(d);
+         },
+         {"7:2.00", "16:|", "23:Over", "31:|"},
+         true},
+        {"deflection without pipe stiffness and soil modulus",
+         true,
+         [](IOWA& d) { d.PipeStiffness = d.SoilModulus = 1e-45f; },
+         {"7:2.00", "16:|", "23:Over", "31:|", "38:Over", "46:|", "53:Over", "61:|"},
+         true},
+        {"depth unit outside its table",
+         false,
+         [](IOWA& d) {
+             d.Opt(OptDepthUnits) = 0;
+             d.NumDiams = 1;
+         },
+         {"8:N/A", "16:|", "21:240.0", "31:|"},
+         false},
+    };
+    return cases;
+}
+
 }  // namespace
 
 class ResultTablesTest : public QObject {
@@ -249,13 +325,19 @@ private slots:
     void pageBreaks();
     void stuckIncrementEndsTheTable_data();
     void stuckIncrementEndsTheTable();
+    void cellsWithoutANumber_data();
+    void cellsWithoutANumber();
 };
 
-void ResultTablesTest::headingBlock_data()
+// One data row per case of a table of cases, by its name and index.
+template <typename Case>
+void CaseRows(const std::vector<Case>& cases)
 {
     QTest::addColumn<int>("index");
-    for (int i = 0; i < int(HeadingCases().size()); ++i) QTest::newRow(HeadingCases()[i].name) << i;
+    for (int i = 0; i < int(cases.size()); ++i) QTest::newRow(cases[i].name) << i;
 }
+
+void ResultTablesTest::headingBlock_data() { CaseRows(HeadingCases()); }
 
 void ResultTablesTest::headingBlock()
 {
@@ -588,6 +670,36 @@ void ResultTablesTest::stuckIncrementEndsTheTable()
     QCOMPARE(drawnPages, pages);
     QCOMPARE(events.ends, 1);
     QCOMPARE(lastCell, ToQString(FormatPattern(lastRow / 12.0f, 2)));
+}
+
+void ResultTablesTest::cellsWithoutANumber_data() { CaseRows(NoNumberCases()); }
+
+void ResultTablesTest::cellsWithoutANumber()
+{
+    // No cell is ever written "NaN" or "Infinity": a value the table cannot
+    // write is "N/A", and a deflection beyond every number is "Over", red,
+    // both ending where the numbers of their column end.
+    QFETCH(int, index);
+    const NoNumberCase& c = NoNumberCases()[index];
+    IOWA d = StartRecord();
+    c.setup(d);
+    Screen heading;
+    c.deflections ? ShowDeflHeader(d, heading) : ShowLoadHeader(d, heading);
+    Screen out;
+    PageEvents events;
+    ShowResultPage(d, out, events, c.deflections ? ResultTable::Deflections : ResultTable::Loads);
+    QCOMPARE(Groups(out, LineCount(heading)), c.firstRow);
+    int cells = 0;
+    for (const auto& item : out.items) {
+        QVERIFY2(!item.text.contains("NaN") && !item.text.contains("nf"), qPrintable(item.text));
+        if (item.text == "Over" || item.text == "N/A") {
+            ++cells;
+            QCOMPARE(item.color, c.red ? QColor(255, 0, 0) : QColor(Qt::black));
+        }
+    }
+    QCOMPARE(cells > 0, c.firstRow.join(' ').contains(QRegularExpression("Over|N/A")));
+    QCOMPARE(events.atLimit > 0, c.red);
+    if (c.red) QCOMPARE(cells, 15 * d.NumDiams);  // every cell of the default range
 }
 
 QTEST_MAIN(ResultTablesTest)
