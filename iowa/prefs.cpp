@@ -4,11 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <cerrno>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
 #include <sys/stat.h>
 
 #include "design/numtext.h"
@@ -59,7 +57,7 @@ QString KindOf(mode_t mode)
     if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("a device");
     if (S_ISFIFO(mode)) return QStringLiteral("a pipe");
     if (S_ISSOCK(mode)) return QStringLiteral("a socket");
-    return QStringLiteral("no regular file");
+    return QStringLiteral("an entry of an unknown kind");
 }
 
 // Where the text of the file may go. "Prefs.Dat" itself when it does not exist
