@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cmath>
+#include <csignal>
+#include <cstdlib>
+#include <sys/stat.h>
 
 #include "design/numtext.h"
 #include "platform/msgbox.h"
@@ -29,7 +32,7 @@ enum class LineRead { Line, End, Unreadable };
 
 // Reads one line of at most PrefsMaxLineBytes (its LF and a CR before it
 // dropped) into buffer, never more than that from the file.
-LineRead ReadLine(QFile& file, QByteArray& buffer, std::string_view& line)
+LineRead ReadLine(QIODevice& file, QByteArray& buffer, std::string_view& line)
 {
     // Room for the longest line, its CR LF and one byte more to tell a line
     // that is too long; readLine adds a terminating NUL.
@@ -46,6 +49,80 @@ LineRead ReadLine(QFile& file, QByteArray& buffer, std::string_view& line)
     line = std::string_view(buffer.constData(), length);
     return HasControlBytes(line) ? LineRead::Unreadable : LineRead::Line;
 }
+
+// What a file-system entry other than a regular file is, for a message.
+QString KindOf(mode_t mode)
+{
+    if (S_ISDIR(mode)) return QStringLiteral("a folder");
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("a device");
+    if (S_ISFIFO(mode)) return QStringLiteral("a pipe");
+    if (S_ISSOCK(mode)) return QStringLiteral("a socket");
+    return QStringLiteral("an entry of an unknown kind");
+}
+
+// Where the text of the file may go. "Prefs.Dat" itself when it does not exist
+// yet or is a regular file; when it is a link, the regular file the link leads
+// to, which is then written as that file. A folder, device, pipe or socket of
+// that name, or a link to one or to nothing, is never replaced: false, with the
+// reason in why.
+bool SaveTarget(const QString& path, QString& target, QString& why)
+{
+    target = path;
+    struct stat entry {};
+    if (lstat(QFile::encodeName(path).constData(), &entry) != 0) {
+        // Not there (or its folder cannot be searched): the write itself
+        // creates it or says why it cannot.
+        return true;
+    }
+    if (S_ISREG(entry.st_mode)) return true;
+    if (!S_ISLNK(entry.st_mode)) {
+        why = QStringLiteral("It is %1, not a file, and was left as it is.").arg(KindOf(entry.st_mode));
+        return false;
+    }
+    // Every link of the chain followed; no result for a link to nothing or
+    // a loop of links.
+    char* real = realpath(QFile::encodeName(path).constData(), nullptr);
+    const QString resolved = real ? QFile::decodeName(real) : QString();
+    std::free(real);
+    struct stat reached {};
+    if (resolved.isEmpty() || lstat(QFile::encodeName(resolved).constData(), &reached) != 0 ||
+        S_ISLNK(reached.st_mode)) {
+        why = QStringLiteral("It is a link to %1, which leads to no file; nothing was written.")
+                  .arg(QDir::toNativeSeparators(QFileInfo(path).symLinkTarget()));
+        return false;
+    }
+    if (!S_ISREG(reached.st_mode)) {
+        why = QStringLiteral("It is a link to %1, which is %2, not a file, and was left as it is.")
+                  .arg(QDir::toNativeSeparators(resolved), KindOf(reached.st_mode));
+        return false;
+    }
+    target = resolved;
+    return true;
+}
+
+// While it lives, a write beyond the process's file-size limit fails with
+// EFBIG like any other failed write, instead of raising SIGXFSZ, whose default
+// action ends the program.
+class FileSizeSignalIgnored {
+public:
+    FileSizeSignalIgnored()
+    {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        restore_ = sigaction(SIGXFSZ, &ignore, &previous_) == 0;
+    }
+    ~FileSizeSignalIgnored()
+    {
+        if (restore_) sigaction(SIGXFSZ, &previous_, nullptr);
+    }
+    FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
+    FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
+
+private:
+    struct sigaction previous_ {};
+    bool restore_ = false;
+};
 
 void UseDefaults(IOWA& d)
 {
@@ -82,18 +159,21 @@ void ReadPreferencesFrom(const QString& path, IOWA& d)
         UseDefaults(d);
         return;
     }
+    ReadPreferencesFrom(file, d);
+}
 
+void ReadPreferencesFrom(QIODevice& in, IOWA& d)
+{
     std::array<int16_t, 17> options{};
     QByteArray buffer;
     for (int k = 1; k <= NumOptions; ++k) {
         std::string_view line;
-        if (ReadLine(file, buffer, line) != LineRead::Line) {
+        if (ReadLine(in, buffer, line) != LineRead::Line) {
             UseDefaults(d);
             return;
         }
         options[k] = PrefsOptionValue(k, line);
     }
-    file.close();
 
     for (int k = 1; k <= NumOptions; ++k) d.OptionIndex[k] = options[k];
     d.CustomLoadFlag = d.Opt(OptLiveLoadType) == 6 ? 1 : 0;
@@ -115,7 +195,14 @@ bool WritePreferences(const IOWA& d, QString* error) { return WritePreferencesTo
 
 bool WritePreferencesTo(const QString& path, const IOWA& d, QString* error)
 {
-    QSaveFile file(path);
+    QString target;
+    QString why;
+    if (!SaveTarget(path, target, why)) {
+        if (error) *error = why;
+        return false;
+    }
+    const FileSizeSignalIgnored noSignal;
+    QSaveFile file(target);
     // Never fall back to writing the old file in place: a failure half way
     // would leave it truncated.
     file.setDirectWriteFallback(false);
@@ -130,7 +217,9 @@ bool WritePreferencesTo(const QString& path, const IOWA& d, QString* error)
     if (written != text.size()) {
         if (error) {
             *error = written < 0 ? file.errorString()
-                                 : QStringLiteral("Only %1 of the %2 bytes could be written; the disk may be full.")
+                                 : QStringLiteral(
+                                       "Only %1 of the %2 bytes could be written; the disk may be full, or the "
+                                       "size of files limited.")
                                        .arg(written)
                                        .arg(text.size());
         }

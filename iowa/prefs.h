@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <string_view>
 
@@ -32,13 +33,18 @@ int16_t PrefsOptionValue(int k, std::string_view line);
 // CustomLoadFlag 0. Lines after the sixteenth are never read.
 void ReadPreferences(IOWA& d);
 void ReadPreferencesFrom(const QString& path, IOWA& d);
+// The same for the text of a file, read from in.
+void ReadPreferencesFrom(QIODevice& in, IOWA& d);
 
 // The bytes of the file for the options in d.
 QByteArray PreferencesText(const IOWA& d);
 
 // Writes the file through a temporary file in the same folder that is renamed
-// over it, so a failed write leaves the old file whole. On failure returns
-// false with the reason in *error.
+// over it, so a failed write leaves the old file whole. Only a regular file is
+// ever replaced: a "Prefs.Dat" that is a link to a regular file is written as
+// that file; one that is a folder, device, pipe or socket, or a link to one of
+// those or to nothing, is left alone. A write beyond the file-size limit fails
+// like any other. On failure returns false with the reason in *error.
 bool WritePreferences(const IOWA& d, QString* error = nullptr);
 bool WritePreferencesTo(const QString& path, const IOWA& d, QString* error = nullptr);
 

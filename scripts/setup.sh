@@ -34,7 +34,9 @@ fi
 
 build_dir=${BUILD_DIR:-build}
 echo "==> Configuring ${build_dir}/"
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+# Warnings stay warnings in a developer's build; scripts/test.sh passes
+# -DSORVANE_WERROR=ON after this, which wins.
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORVANE_WERROR=OFF "$@" >/dev/null
 echo "==> Building ${build_dir}/"
 cmake --build "$build_dir" -j"$(nproc)"
 echo "==> Built ${build_dir}/sorvane"

@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
 # Set-up, build, and run every test: once in the normal build, once built with
-# AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz targets for a
-# bounded time. Any failure or sanitizer report fails the run.
+# AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target for a
+# bounded time (FUZZ_SECONDS, 20 s by default). Every build treats compiler
+# warnings as errors. Any failure or sanitizer report fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
 
-scripts/setup.sh
+scripts/setup.sh -DSORVANE_WERROR=ON
 
 echo "==> Running the tests"
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 
 echo "==> Building with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/)"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSORVANE_SANITIZE=ON -DSORVANE_BENCHMARKS=OFF >/dev/null
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSORVANE_SANITIZE=ON -DSORVANE_BENCHMARKS=OFF \
+  -DSORVANE_WERROR=ON >/dev/null
 cmake --build build-asan -j"$(nproc)"
 echo "==> Running the tests under the sanitizers"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1
@@ -20,12 +22,17 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
 
 echo "==> Building the fuzz targets with clang (build-fuzz/)"
+fuzz_targets=(fuzz_numtext fuzz_prefs fuzz_engine)
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSORVANE_FUZZ=ON \
-  -DSORVANE_BENCHMARKS=OFF >/dev/null
-cmake --build build-fuzz -j"$(nproc)" --target fuzz_numtext
-echo "==> Fuzzing the number texts for ${FUZZ_SECONDS:-30} s"
-mkdir -p build-fuzz/corpus
-build-fuzz/fuzz/fuzz_numtext -max_total_time="${FUZZ_SECONDS:-30}" -timeout=5 -max_len=4096 build-fuzz/corpus \
-  2>build-fuzz/fuzz.log || { tail -50 build-fuzz/fuzz.log; exit 1; }
-tail -2 build-fuzz/fuzz.log
+  -DSORVANE_BENCHMARKS=OFF -DSORVANE_WERROR=ON >/dev/null
+cmake --build build-fuzz -j"$(nproc)" --target "${fuzz_targets[@]}"
+for target in "${fuzz_targets[@]}"; do
+  echo "==> Fuzzing ${target} for ${FUZZ_SECONDS:-20} s"
+  corpus=build-fuzz/corpus/${target}
+  mkdir -p "$corpus"
+  build-fuzz/fuzz/"$target" -max_total_time="${FUZZ_SECONDS:-20}" -timeout=5 -max_len=4096 \
+    -artifact_prefix=build-fuzz/"$target"- "$corpus" 2>build-fuzz/"$target".log ||
+    { tail -50 build-fuzz/"$target".log; echo "==> ${target} found a fault; the input is in build-fuzz/${target}-*"; exit 1; }
+  tail -2 build-fuzz/"$target".log
+done
 echo "==> All tests passed"
