@@ -37,7 +37,13 @@ void Show(Which which, IOWA& d, const std::function<void(ResultScreen*)>& act)
 
 float& PageDepth(Which which, IOWA& d) { return which == Deflections ? d.DeflPageDepth : d.LoadPageDepth; }
 
-void PressKey(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+// Sends the key to the control that has the focus, once one has it (a window
+// that has just opened may not have given it yet on a busy machine).
+void PressKey(Qt::Key key)
+{
+    QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+    QTest::keyClick(QApplication::focusWidget(), key);
+}
 
 }  // namespace
 
