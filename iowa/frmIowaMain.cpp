@@ -11,6 +11,7 @@
 
 #include "design/numtext.h"
 #include "help/frmAbout.h"
+#include "help/frmGloss.h"
 #include "help/frmLogo.h"
 #include "iowa/prefs.h"
 #include "platform/controls.h"
@@ -184,6 +185,12 @@ void frmIowaMain::BuildMenus()
 
     mnuHelp = bar->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    // Help > Glossary..., with Ctrl+G also while the menu is closed.
+    QAction* mnuHelGloss = mnuHelp->addAction(QStringLiteral("&Glossary..."));
+    mnuHelGloss->setObjectName(QStringLiteral("mnuHelGloss"));
+    mnuHelGloss->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    addAction(mnuHelGloss);
+    connect(mnuHelGloss, &QAction::triggered, this, [this] { ShowGlossary(this, this); });
     mnuHelAbout = mnuHelp->addAction(QStringLiteral("&About Sorvane..."));
     mnuHelAbout->setObjectName(QStringLiteral("mnuHelAbout"));
 
