@@ -126,15 +126,24 @@ bool SimpleComboBox::eventFilter(QObject* watched, QEvent* event)
     const int page = std::max(1, list_->viewport()->height() / rowHeight - 1);
     int to = row;
     switch (key->key()) {
-    case Qt::Key_Up: to = row < 0 ? 0 : row - 1; break;
-    case Qt::Key_Down: to = row < 0 ? 0 : row + 1; break;
-    case Qt::Key_PageUp: to = row < 0 ? 0 : row - page; break;
-    case Qt::Key_PageDown: to = row < 0 ? 0 : row + page; break;
+    case Qt::Key_Up:
+        to = row < 0 ? 0 : row - 1;
+        break;
+    case Qt::Key_Down:
+        to = row < 0 ? 0 : row + 1;
+        break;
+    case Qt::Key_PageUp:
+        to = row < 0 ? 0 : row - page;
+        break;
+    case Qt::Key_PageDown:
+        to = row < 0 ? 0 : row + page;
+        break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (EnterPressed) EnterPressed();
         return true;
-    default: return false;
+    default:
+        return false;
     }
     if (count == 0) return true;
     to = std::clamp(to, 0, count - 1);
@@ -239,8 +248,8 @@ frmGloss::frmGloss(QWidget* parent) : Form(parent)
 
     ButtonStyle pressedByEnter;
     pressedByEnter.autoDefault = true;  // Enter presses it while it has the focus
-    btnReturn = MakeButton(this, QStringLiteral("btnReturn"), QStringLiteral("Return To Program"), 960, 5040, 1935,
-                           615, pressedByEnter);
+    btnReturn = MakeButton(this, QStringLiteral("btnReturn"), QStringLiteral("Return To Program"), 960, 5040, 1935, 615,
+                           pressedByEnter);
     SetCancelButton(btnReturn);
     connect(btnReturn, &QPushButton::clicked, this, [this] { CloseForm(); });
 

@@ -83,8 +83,9 @@ inline const QString Body = QStringLiteral(
     "Pipe Stiffness, as a value for a specific flexible pipe, is the unit load required to produce deflection in "
     "parallel plate loading to an arbitrary datuum, usually 5%.");
 inline const QString Reference =
-    QStringLiteral("For more information on Pipe Stiffness, please see the discussion starting on page 4 of the "
-                   "Velmora report, ") +
+    QStringLiteral(
+        "For more information on Pipe Stiffness, please see the discussion starting on page 4 of the "
+        "Velmora report, ") +
     ReportTitle;
 }  // namespace PipeStiff
 
@@ -103,8 +104,9 @@ inline const QString GlossaryBody = QStringLiteral(
     "research effort into average E' values for different types of soils and embedment materials at varying degrees "
     "of density.");
 inline const QString Reference =
-    QStringLiteral("For more information on Soil Stiffness, please see the discussion beginning on page 9 of the "
-                   "Velmora report entitled ") +
+    QStringLiteral(
+        "For more information on Soil Stiffness, please see the discussion beginning on page 9 of the "
+        "Velmora report entitled ") +
     ReportTitle;
 }  // namespace SoilMod
 
@@ -119,8 +121,9 @@ inline const QString Astm = QStringLiteral(
     "ASTM, through various product standards (e.g. D 3034, F679, F 949, etc.) , has recommended a Maximum Allowable "
     "Deflection Limit of 7.5%.");
 inline const QString Reference =
-    QStringLiteral("For more information on Maximum Allowable Deflection, please see the discussion starting on page "
-                   "25 of the Velmora report, ") +
+    QStringLiteral(
+        "For more information on Maximum Allowable Deflection, please see the discussion starting on page "
+        "25 of the Velmora report, ") +
     ReportTitle;
 }  // namespace DefLim
 
@@ -138,10 +141,12 @@ inline const QStringList WhereLines = {
     QStringLiteral("w = unit weight of soil, lbs / ft^3"),
     QStringLiteral("Bc = pipe outside diameter, ft."),
 };
-inline const QString Closing = QStringLiteral(
-    "In virtually all cases the Prism Load is the maximum load that the soil will impose on a flexible pipe, so "
-    "designing with it is a conservative approach.  For more information on the Prism Load, please see the "
-    "discussion starting on page 9 of the Velmora technical report, ") + ReportTitle;
+inline const QString Closing =
+    QStringLiteral(
+        "In virtually all cases the Prism Load is the maximum load that the soil will impose on a flexible pipe, so "
+        "designing with it is a conservative approach.  For more information on the Prism Load, please see the "
+        "discussion starting on page 9 of the Velmora technical report, ") +
+    ReportTitle;
 }  // namespace Prism
 
 // The trench load page (page 2 of the load condition help).
@@ -153,13 +158,16 @@ inline const QString Body = QStringLiteral(
 inline const QString Formula = QStringLiteral("Wc = Cd * w * Bd * Bc");
 // Two columns on the help page: the first three lines at the left.
 inline const QStringList WhereLines = {
-    QStringLiteral("Wc = Trench Load, lbs / linear foot"), QStringLiteral("Cd = load coefficient"),
-    QStringLiteral("w = unit weight of soil, lbs / ft^3"), QStringLiteral("Bc = pipe outside diameter, ft."),
+    QStringLiteral("Wc = Trench Load, lbs / linear foot"),
+    QStringLiteral("Cd = load coefficient"),
+    QStringLiteral("w = unit weight of soil, lbs / ft^3"),
+    QStringLiteral("Bc = pipe outside diameter, ft."),
     QStringLiteral("Bd = trench width, ft."),
 };
 inline const QString Reference =
-    QStringLiteral("For more information on the Trench Load, please see the discussion starting on page 9 in the "
-                   "Velmora report ") +
+    QStringLiteral(
+        "For more information on the Trench Load, please see the discussion starting on page 9 in the "
+        "Velmora report ") +
     ReportTitle;
 }  // namespace Trench
 
@@ -167,11 +175,13 @@ inline const QString Reference =
 namespace Mu {
 inline const QString Heading = QStringLiteral("Information on Kappa-Mu:");
 inline const QString Body =
-    QStringLiteral("The product kappa-mu is an input for the load coefficient, Cd, of the Trench Load.  The values "
-                   "listed are those of Figure 5 on page 12 of the Velmora report, ") +
+    QStringLiteral(
+        "The product kappa-mu is an input for the load coefficient, Cd, of the Trench Load.  The values "
+        "listed are those of Figure 5 on page 12 of the Velmora report, ") +
     ReportTitle +
-    QStringLiteral(".  Cd is calculated with Equation 7 on page 11 of the report enclosed with this program; "
-                   "Equation 7 shows how kappa-mu influences Cd.  The report gives more information.");
+    QStringLiteral(
+        ".  Cd is calculated with Equation 7 on page 11 of the report enclosed with this program; "
+        "Equation 7 shows how kappa-mu influences Cd.  The report gives more information.");
 }  // namespace Mu
 
 // The impact factor page.
@@ -194,15 +204,16 @@ inline const QString TwoTrucks = QStringLiteral(
 inline const QString H20 = QStringLiteral(
     "The H20 highway live load assumes two 16,000 pound concentrated loads, applied to two 18\" x 20\" areas: one "
     "over the point in question and the other 72\" away.");
-inline const QString E80 =
-    QStringLiteral("The Cooper E-80 railway live load assumes 80,000 pounds applied to three 2' x 8' areas on 5' "
-                   "centers.");
+inline const QString E80 = QStringLiteral(
+    "The Cooper E-80 railway live load assumes 80,000 pounds applied to three 2' x 8' areas on 5' "
+    "centers.");
 inline const QString Airport = QStringLiteral(
     "The Airport live load assumes a 180,000 pound dual tandem gear assembly, with 26\" between tires and 66\" "
     "center-to-center between the fore and aft tires.");
 inline const QString Reference =
-    QStringLiteral("For more information on H20, E80, or Airport live loads, please see the discussion starting on "
-                   "page 13 of the Velmora report, ") +
+    QStringLiteral(
+        "For more information on H20, E80, or Airport live loads, please see the discussion starting on "
+        "page 13 of the Velmora report, ") +
     ReportTitle;
 }  // namespace LoadTypes
 
