@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "help/helptexts.h"
+
 namespace {
 constexpr int kWidth = 7365;
 constexpr int kHeight = 5340;
@@ -22,19 +24,10 @@ frmDefLim_Help::frmDefLim_Help(QWidget* parent)
                          "Continue or PRESS Enter.")})
         item = Body(line, kTextLeft, Below(item, 60), kTextWidth);
 
-    item = Heading(QStringLiteral("Information on Maximum Allowable Deflection:"), kHeadLeft, Below(item, 240),
-                   kWidth - 480);
-    item = Body(QStringLiteral("Deflection of buried flexible PVC pipe is essential to the proper performance of the "
-                               "product: it is necessary to transfer the overburden load to the side fill for "
-                               "support.  Nevertheless, the deflection must be limited to ensure long-term "
-                               "performance."),
-                kTextLeft, Below(item, 60), kTextWidth);
-    item = Body(QStringLiteral("ASTM, through various product standards (e.g. D 3034, F679, F 949, etc.) , has "
-                               "recommended a Maximum Allowable Deflection Limit of 7.5%."),
-                kTextLeft, Below(item, 120), kTextWidth);
-    Body(ReportReference(QStringLiteral("For more information on Maximum Allowable Deflection, please see the "
-                                        "discussion starting on page 25 of the Velmora report, ")),
-         kTextLeft, Below(item, 240), kTextWidth);
+    item = Heading(QString::fromUtf8(DeflLimitText::Title), kHeadLeft, Below(item, 240), kWidth - 480);
+    item = Body(QString::fromUtf8(DeflLimitText::Purpose), kTextLeft, Below(item, 60), kTextWidth);
+    item = Body(QString::fromUtf8(DeflLimitText::Astm), kTextLeft, Below(item, 120), kTextWidth);
+    Body(ReportReference(QString::fromUtf8(DeflLimitText::ReferenceWords)), kTextLeft, Below(item, 240), kTextWidth);
 
     ReturnButton(QStringLiteral("Return To Program"), (kWidth - 1935) / 2, kHeight - 240 - 495, 1935, 495);
 }

@@ -7,12 +7,12 @@
 frmDefLim_HelpG::frmDefLim_HelpG(QWidget* parent)
     : HelpPage(QStringLiteral("frmDefLim_HelpG"), QStringLiteral("Glossary"), 5160, 4785, parent)
 {
-    using namespace HelpText;
+    using namespace DeflLimitText;
     constexpr int left = 240;
     constexpr int width = 5160 - 2 * left;
-    QLabel* heading = Heading(DefLim::Heading, left, 240, width);
-    QLabel* body = Body(DefLim::Body, left, Below(heading, 120), width);
-    QLabel* astm = Body(DefLim::Astm, left, Below(body, 120), width);
-    Body(DefLim::Reference, left, Below(astm, 120), width);
-    ReturnButton(QStringLiteral("Return To Glossary"), 1612, 4785 - 615, 1935, 375);
+    QLabel* item = Heading(QString::fromUtf8(Title), left, 240, width);
+    item = Body(QString::fromUtf8(Purpose), left, Below(item, 120), width);
+    item = Body(QString::fromUtf8(Astm), left, Below(item, 120), width);
+    Body(ReportReference(QString::fromUtf8(ReferenceWords)), left, Below(item, 120), width);
+    ReturnButton(QStringLiteral("Return To Glossary"), (5160 - 1935) / 2, 4785 - 615, 1935, 375);
 }

@@ -2,20 +2,21 @@
 
 #include <QLabel>
 
-#include "help/helptexts.h"
+#include "help/frmELoadInfo_Help3.h"
 
 frmELoadInfo_Help3G::frmELoadInfo_Help3G(QWidget* parent)
     : HelpPage(QStringLiteral("frmELoadInfo_Help3G"), QStringLiteral("Glossary"), 4695, 5760, parent)
 {
-    using namespace HelpText;
+    using namespace TrenchLoadText;
     constexpr int left = 240;
     constexpr int width = 4695 - 2 * left;
-    QLabel* heading = Heading(Trench::Heading, left, 240, width);
-    QLabel* body = Body(Trench::Body, left, Below(heading, 120), width);
-    QLabel* last = Body(Trench::Formula, left + 240, Below(body, 180), width - 240);
+    constexpr int terms = 240;  // the indent of the formula and the "Where:" lines
+    QLabel* item = Heading(QString::fromUtf8(Title), left, 240, width);
+    item = Body(QString::fromUtf8(Intro), left, Below(item, 120), width);
+    item = Body(QString::fromUtf8(Formula), left + terms, Below(item, 180), width - terms);
     // The "Where:" lines one under another.
-    last = Body(Where, left, Below(last, 180), width);
-    for (const QString& line : Trench::WhereLines) last = Body(line, left + 240, Below(last), width - 240);
-    Body(Trench::Reference, left, Below(last, 180), width);
-    ReturnButton(QStringLiteral("Return To Glossary"), 1380, 5760 - 615, 1935, 375);
+    item = Body(QString::fromUtf8(Where), left, Below(item, 180), width);
+    for (const char* term : Terms) item = Body(QString::fromUtf8(term), left + terms, Below(item), width - terms);
+    Body(QString::fromUtf8(Reference), left, Below(item, 180), width);
+    ReturnButton(QStringLiteral("Return To Glossary"), (4695 - 1935) / 2, 5760 - 615, 1935, 375);
 }

@@ -21,6 +21,7 @@
 #include "help/frmMu_HelpG.h"
 #include "help/frmPipeStiff_HelpG.h"
 #include "help/frmSoilMod_HelpG.h"
+#include "help/helppage.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
@@ -272,11 +273,16 @@ void frmGloss::ShowSelectedTerm()
     const auto& terms = GlossaryTerms();
     if (index < 0 || index >= int(terms.size())) return;
     const std::unique_ptr<Form> page = MakeDefinitionPage(terms[size_t(index)].page, this);
-    if (page) ShowModal(page.get(), this);
+    if (!page) return;
+    ShowModal(page.get(), this);
+    ReturnFocusTo(this);
 }
 
 void ShowGlossary(Activatable* opener, QWidget* parent)
 {
-    frmGloss glossary(parent);
-    ShowModal(&glossary, opener);
+    {
+        frmGloss glossary(parent);
+        ShowModal(&glossary, opener);
+    }
+    ReturnFocusTo(parent);
 }

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "help/helptexts.h"
+
 namespace {
 constexpr int kWidth = 7365;
 constexpr int kHeight = 6600;
@@ -21,14 +23,10 @@ frmIowaMain_Help::frmIowaMain_Help(QWidget* parent)
                                 QStringLiteral("The pull-down menu offers other program operations.")})
         item = Body(line, kTextLeft, Below(item, 60), kTextWidth);
 
-    item =
-        Heading(QStringLiteral("Information on the Modified Iowa Formula:"), kHeadLeft, Below(item, 240), kWidth - 480);
-    item = Body(QStringLiteral("The Sorvane computer program may be used to calculate the long-term deflection of "
-                               "buried flexible pipes using the Modified Iowa Formula.  The Modified Iowa Formula is "
-                               "shown below:"),
-                kTextLeft, Below(item, 60), kTextWidth);
+    item = Heading(QString::fromUtf8(IowaFormulaText::Title), kHeadLeft, Below(item, 240), kWidth - 480);
+    item = Body(QString::fromUtf8(IowaFormulaText::Intro), kTextLeft, Below(item, 60), kTextWidth);
 
-    Fraction* formula = AddFraction("% Deflection =", "(DLF * K * P  +  K * W') (100)", "0.149 * PS  +  0.061 * E'",
+    Fraction* formula = AddFraction(IowaFormulaText::Lhs, IowaFormulaText::Numerator, IowaFormulaText::Denominator,
                                     kTextLeft, Below(item, 180));
     formula->move((width() - formula->width()) / 2, formula->y());
 
@@ -36,18 +34,15 @@ frmIowaMain_Help::frmIowaMain_Help(QWidget* parent)
     const int listLeft = 960;
     QLabel* firstOfLower = nullptr;
     int row = 0;
-    for (const QString& line : {QStringLiteral("DLF = Deflection Lag Factor"), QStringLiteral("K = Bedding Constant"),
-                                QStringLiteral("P = Dead Load, psi"), QStringLiteral("W' = Live Load, psi"),
-                                QStringLiteral("PS = Pipe Stiffness, psi"), QStringLiteral("E' = Soil Modulus, psi")}) {
+    for (const char* term : IowaFormulaText::Terms) {
+        const QString line = QString::fromUtf8(term);
         item = Body(line, listLeft, Below(item, row == 0 ? 60 : 30), 3600);
         if (++row == 4) firstOfLower = item;
     }
     // The button at the right, beside the lower part of the list.
     ReturnButton(QStringLiteral("Return to Program"), kWidth - 240 - 1935, firstOfLower->y() * 15, 1935, 495);
 
-    Body(ReportReference(QStringLiteral("For a complete theoretical discussion, please turn to page 16 in the Velmora "
-                                        "report, ")),
-         kTextLeft, Below(item, 240), kTextWidth);
+    Body(ReportReference(QString::fromUtf8(IowaFormulaText::ReferenceWords)), kTextLeft, Below(item, 240), kTextWidth);
 }
 
 void ShowIowaMainHelp(Activatable* opener, QWidget* parent) { ShowHelpPage<frmIowaMain_Help>(opener, parent); }

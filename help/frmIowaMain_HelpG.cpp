@@ -7,14 +7,15 @@
 frmIowaMain_HelpG::frmIowaMain_HelpG(QWidget* parent)
     : HelpPage(QStringLiteral("frmIowaMain_HelpG"), QStringLiteral("Glossary"), 4920, 6030, parent)
 {
-    using namespace HelpText;
+    using namespace IowaFormulaText;
     constexpr int left = 240;
     constexpr int width = 4920 - 2 * left;
-    QLabel* heading = Heading(IowaMain::Heading, left, 240, width);
-    QLabel* body = Body(IowaMain::Body, left, Below(heading, 120), width);
-    QWidget* last = AddFraction(IowaDeflectionSide, IowaNumerator, IowaDenominator, left, Below(body, 180));
-    last = Body(Where, left, Below(last, 180), width);
-    for (const QString& line : IowaWhere) last = Body(line, left + 240, Below(last), width - 240);
-    Body(IowaReference, left, Below(last, 120), width);
-    ReturnButton(QStringLiteral("Return to Glossary"), 1492, 6030 - 615, 1935, 375);
+    constexpr int terms = 240;  // the indent of the "Where:" lines
+    QLabel* item = Heading(QString::fromUtf8(Title), left, 240, width);
+    item = Body(QString::fromUtf8(Intro), left, Below(item, 120), width);
+    Fraction* formula = AddFraction(Lhs, Numerator, Denominator, left, Below(item, 180));
+    item = Body(QString::fromUtf8(Where), left, Below(formula, 180), width);
+    for (const char* term : Terms) item = Body(QString::fromUtf8(term), left + terms, Below(item), width - terms);
+    Body(ReportReference(QString::fromUtf8(ReferenceWords)), left, Below(item, 120), width);
+    ReturnButton(QStringLiteral("Return to Glossary"), (4920 - 1935) / 2, 6030 - 615, 1935, 375);
 }

@@ -2,15 +2,15 @@
 
 #include <QLabel>
 
-#include "help/helptexts.h"
+#include "help/frmMu_Help.h"
 
 frmMu_HelpG::frmMu_HelpG(QWidget* parent)
     : HelpPage(QStringLiteral("frmMu_HelpG"), QStringLiteral("Glossary"), 4185, 4110, parent)
 {
-    using namespace HelpText;
+    using namespace KappaMuText;
     constexpr int left = 240;
     constexpr int width = 4185 - 2 * left;
-    QLabel* heading = Heading(Mu::Heading, left, 240, width);
-    Body(Mu::Body, left, Below(heading, 120), width);
-    ReturnButton(QStringLiteral("Return To Glossary"), 1125, 4110 - 615, 1935, 375);
+    QLabel* item = Heading(QString::fromUtf8(Title), left, 240, width);
+    Body(QString::fromUtf8(Paragraph), left, Below(item, 120), width);
+    ReturnButton(QStringLiteral("Return To Glossary"), (4185 - 1935) / 2, 4110 - 615, 1935, 375);
 }

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "help/helptexts.h"
+
 namespace {
 constexpr int kWidth = 8265;
 constexpr int kHeight = 5310;
@@ -25,13 +27,10 @@ frmPipeStiff_Help::frmPipeStiff_Help(QWidget* parent)
           QStringLiteral("To enter your own Pipe Stiffness, TYPE IN the value and CLICK ON Continue or PRESS Enter.")})
         item = Body(line, kTextLeft, Below(item, 60), kTextWidth);
 
-    item = Heading(QStringLiteral("Information on Pipe Stiffness:"), kHeadLeft, Below(item, 240), kWidth - 480);
-    item = Body(QStringLiteral("Pipe Stiffness, as a value for a specific flexible pipe, is the unit load required to "
-                               "produce deflection in parallel plate loading to an arbitrary datuum, usually 5%."),
-                kTextLeft, Below(item, 60), kTextWidth);
-    Body(ReportReference(QStringLiteral("For more information on Pipe Stiffness, please see the discussion starting on "
-                                        "page 4 of the Velmora report, ")),
-         kTextLeft, Below(item, 240), kTextWidth);
+    item = Heading(QString::fromUtf8(PipeStiffnessText::Title), kHeadLeft, Below(item, 240), kWidth - 480);
+    item = Body(QString::fromUtf8(PipeStiffnessText::Definition), kTextLeft, Below(item, 60), kTextWidth);
+    Body(ReportReference(QString::fromUtf8(PipeStiffnessText::ReferenceWords)), kTextLeft, Below(item, 240),
+         kTextWidth);
 
     ReturnButton(QStringLiteral("Return to Program"), (kWidth - 1935) / 2, kHeight - 240 - 495, 1935, 495);
 }

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "help/helptexts.h"
+
 namespace {
 constexpr int kWidth = 7815;
 constexpr int kHeight = 4950;
@@ -23,16 +25,9 @@ frmSoilMod_Help::frmSoilMod_Help(QWidget* parent)
                          "Continue or PRESS Enter.")})
         item = Body(line, kTextLeft, Below(item, 60), kTextWidth);
 
-    item = Heading(QStringLiteral("Information on the Modulus of Soil Reaction:"), kHeadLeft, Below(item, 240),
-                   kWidth - 480);
-    item = Body(QStringLiteral("Soil stiffness, E', may be defined as the ability of the soil to resist deflection.  "
-                               "The table of soil stiffnesses shown was developed at the U.S. Bureau of Reclamation; "
-                               "it is the product of a substantial research effort into average E' values for "
-                               "different types of soils and embedment materials at varying degrees of density."),
-                kTextLeft, Below(item, 60), kTextWidth);
-    Body(ReportReference(QStringLiteral("For more information on Soil Stiffness, please see the discussion beginning "
-                                        "on page 9 of the Velmora report entitled ")),
-         kTextLeft, Below(item, 240), kTextWidth);
+    item = Heading(QString::fromUtf8(SoilModulusText::Title), kHeadLeft, Below(item, 240), kWidth - 480);
+    item = Body(QString::fromUtf8(SoilModulusText::Definition), kTextLeft, Below(item, 60), kTextWidth);
+    Body(ReportReference(QString::fromUtf8(SoilModulusText::ReferenceWords)), kTextLeft, Below(item, 240), kTextWidth);
 
     ReturnButton(QStringLiteral("Return to Program"), (kWidth - 1935) / 2, kHeight - 240 - 495, 1935, 495);
 }

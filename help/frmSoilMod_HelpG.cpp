@@ -7,12 +7,12 @@
 frmSoilMod_HelpG::frmSoilMod_HelpG(QWidget* parent)
     : HelpPage(QStringLiteral("frmSoilMod_HelpG"), QStringLiteral("Glossary"), 4755, 3915, parent)
 {
-    using namespace HelpText;
+    using namespace SoilModulusText;
     constexpr int left = 240;
     constexpr int width = 4755 - 2 * left;
     // The heading names E', and the table is the one this program shows.
-    QLabel* heading = Heading(SoilMod::GlossaryHeading, left, 240, width);
-    QLabel* body = Body(SoilMod::GlossaryBody, left, Below(heading, 120), width);
-    Body(SoilMod::Reference, left, Below(body, 120), width);
-    ReturnButton(QStringLiteral("Return to Glossary"), 1410, 3915 - 615, 1935, 375);
+    QLabel* item = Heading(QString::fromUtf8(GlossaryTitle), left, 240, width);
+    item = Body(QString::fromUtf8(GlossaryDefinition), left, Below(item, 120), width);
+    Body(ReportReference(QString::fromUtf8(ReferenceWords)), left, Below(item, 120), width);
+    ReturnButton(QStringLiteral("Return to Glossary"), (4755 - 1935) / 2, 3915 - 615, 1935, 375);
 }

@@ -93,12 +93,10 @@ void WithGlossary(const std::function<void(frmGloss*)>& act)
     ShowGlossary(nullptr, nullptr);
 }
 
-// After a page over the glossary has closed: the glossary is brought to the
-// front again, as a window manager would (offscreen nothing does), with its
-// focus where it was.
+// After a page over the glossary has closed: the glossary is in front again,
+// with its focus where it was.
 void BackOn(frmGloss* glossary)
 {
-    glossary->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(glossary));
     QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == glossary);
 }
@@ -433,9 +431,11 @@ void GlossaryTest::pageTexts()
     for (QLabel* label : labels) shown << label->text();
     QVERIFY2(!shown.isEmpty() && shown.first() == texts.first(), qPrintable(shown.value(0)));
     // The quoted texts appear as they are and in their order; headings bold.
+    // A reference ends in the report's title, with or without a full stop.
     qsizetype at = 0;
     for (const QString& text : texts) {
-        const qsizetype found = shown.indexOf(text, at);
+        qsizetype found = shown.indexOf(text, at);
+        if (found < 0 && text.endsWith("\"Quarlen\"")) found = shown.indexOf(text + ".", at);
         QVERIFY2(found >= 0, qPrintable("missing or out of order: " + text));
         if (text.startsWith("Information on")) QVERIFY(labels[found]->font().bold());
         at = found + 1;
@@ -545,7 +545,6 @@ void GlossaryTest::ctrlGOnTheMainScreen()
         if (round == 0) Key(Qt::Key_G, Qt::ControlModifier);
         else item->trigger();
         QCOMPARE(opened, round + 1);
-        screen.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&screen));
     }
     screen.hide();
