@@ -198,6 +198,7 @@ void GlossaryTest::downArrowOpensTheNextTerm()
         QCOMPARE(pages.shown, (QStringList{"frmLiveMenu_Help2G", "frmDefLim_HelpG"}));
         QCOMPARE(g->lstGlossary->ListIndex(), 2);
         QCOMPARE(g->lstGlossary->Field()->text(), QString("Allowable Deflection"));
+        Shoot(g, "help_glossary_selected.png");
         // Up from the first entry moves nothing and opens nothing.
         ClosePageBy(g, Qt::Key_Escape);
         ClickEntry(g, 0);
