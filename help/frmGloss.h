@@ -58,7 +58,6 @@ private:
 
     QLineEdit* field_;
     QListWidget* list_;
-    int rowAtPress_ = -1;
 };
 
 class frmGloss : public Form {

@@ -46,17 +46,23 @@ const QList<std::pair<QString, QString>> kTerms = {
     {"Wp, Prism Load", "frmELoadInfo_Help2G"},
 };
 
-// Names of the definition pages shown while it lives, in order.
+// Names of the definition pages shown while it lives, in order. Every page
+// that comes up is closed by closeKey on its button once it is the active
+// window, so that a page that should not have opened cannot block the test.
 class PageWatch {
 public:
     PageWatch()
         : watch_([this](QWidget* w) {
               const QString name = w->objectName();
-              if (name.contains("_Help") && name.endsWith('G')) shown << name;
+              if (!name.contains("_Help") || !name.endsWith('G')) return;
+              shown << name;
+              const Qt::Key key = closeKey;
+              WhenUp(name, [key](QWidget* page) { KeyTo(page, "btnReturn", key); });
           })
     {
     }
     QStringList shown;
+    Qt::Key closeKey = Qt::Key_Escape;
 
 private:
     ShowWatch watch_;
@@ -101,12 +107,6 @@ void BackOn(frmGloss* glossary)
     QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == glossary);
 }
 
-// Closes the next definition page over glossary by a key, once it is up.
-void ClosePageBy(frmGloss* glossary, Qt::Key key)
-{
-    WhenModal([key](QWidget* page) { KeyTo(page, "btnReturn", key); }, glossary);
-}
-
 }  // namespace
 
 class GlossaryTest : public QObject {
@@ -116,6 +116,8 @@ private slots:
     void termOpensItsPage_data();
     void termOpensItsPage();
     void downArrowOpensTheNextTerm();
+    void arrowKeys_data();
+    void arrowKeys();
     void pageOpensAgainByEnter();
     void typingOpensNothing();
     void closingKeys_data();
@@ -175,7 +177,6 @@ void GlossaryTest::termOpensItsPage()
     QFETCH(QString, page);
     PageWatch pages;
     WithGlossary([&](frmGloss* g) {
-        ClosePageBy(g, Qt::Key_Escape);
         ClickEntry(g, index);
         QCOMPARE(pages.shown, QStringList{page});
         QCOMPARE(g->lstGlossary->ListIndex(), index);
@@ -189,23 +190,51 @@ void GlossaryTest::downArrowOpensTheNextTerm()
 {
     PageWatch pages;
     WithGlossary([&](frmGloss* g) {
-        ClosePageBy(g, Qt::Key_Escape);
         ClickEntry(g, 1);  // "Airport Live Load"
         BackOn(g);
         QCOMPARE(QApplication::focusWidget(), g->lstGlossary->Field());
-        ClosePageBy(g, Qt::Key_Return);
+        pages.closeKey = Qt::Key_Return;
         Key(Qt::Key_Down);
         QCOMPARE(pages.shown, (QStringList{"frmLiveMenu_Help2G", "frmDefLim_HelpG"}));
         QCOMPARE(g->lstGlossary->ListIndex(), 2);
         QCOMPARE(g->lstGlossary->Field()->text(), QString("Allowable Deflection"));
-        Shoot(g, "help_glossary_selected.png");
-        // Up from the first entry moves nothing and opens nothing.
-        ClosePageBy(g, Qt::Key_Escape);
-        ClickEntry(g, 0);
         BackOn(g);
-        Key(Qt::Key_Up);
-        QCOMPARE(pages.shown.size(), 3);
-        QCOMPARE(g->lstGlossary->ListIndex(), 0);
+        Shoot(g, "help_glossary_selected.png");
+    });
+}
+
+void GlossaryTest::arrowKeys_data()
+{
+    QTest::addColumn<int>("from");  // the entry selected before the key, -1 for none
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QStringList>("opened");
+    QTest::newRow("Down with none selected") << -1 << int(Qt::Key_Down) << 0 << QStringList{"frmLiveMenu_Help2G"};
+    QTest::newRow("Up") << 14 << int(Qt::Key_Up) << 13 << QStringList{"frmLagFact_HelpG"};
+    QTest::newRow("Down") << 21 << int(Qt::Key_Down) << 22 << QStringList{"frmELoadInfo_Help3G"};
+    QTest::newRow("Up at the first entry") << 0 << int(Qt::Key_Up) << 0 << QStringList{};
+    QTest::newRow("Down at the last entry") << 25 << int(Qt::Key_Down) << 25 << QStringList{};
+    QTest::newRow("Page Up at the first entry") << 0 << int(Qt::Key_PageUp) << 0 << QStringList{};
+}
+
+// An arrow key that moves the selection opens the page of the entry it moves
+// to, at once; one that cannot move it opens nothing.
+void GlossaryTest::arrowKeys()
+{
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+    QFETCH(QStringList, opened);
+    PageWatch pages;
+    WithGlossary([&](frmGloss* g) {
+        g->lstGlossary->SetListIndex(from);
+        Key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), g->lstGlossary->Field());
+        Key(Qt::Key(key));
+        DrainEvents();
+        QCOMPARE(pages.shown, opened);
+        QCOMPARE(g->lstGlossary->ListIndex(), to);
+        QCOMPARE(g->lstGlossary->Field()->text(), kTerms[to].first);
     });
 }
 
@@ -213,10 +242,9 @@ void GlossaryTest::pageOpensAgainByEnter()
 {
     PageWatch pages;
     WithGlossary([&](frmGloss* g) {
-        ClosePageBy(g, Qt::Key_Escape);
         ClickEntry(g, 22);  // "Trench Load, Wc"
         BackOn(g);
-        ClosePageBy(g, Qt::Key_Return);
+        pages.closeKey = Qt::Key_Return;
         Key(Qt::Key_Return);
         QCOMPARE(pages.shown, (QStringList{"frmELoadInfo_Help3G", "frmELoadInfo_Help3G"}));
         QCOMPARE(g->lstGlossary->ListIndex(), 22);
@@ -242,13 +270,11 @@ void GlossaryTest::typingOpensNothing()
 
         // With one selected, typing still opens nothing; Enter opens the
         // selected entry's page and adds no entry.
-        ClosePageBy(g, Qt::Key_Escape);
         ClickEntry(g, 12);  // "Kappa-Mu"
         BackOn(g);
         QTest::keyClicks(field, "Pipe");
         DrainEvents();
         QCOMPARE(pages.shown, QStringList{"frmMu_HelpG"});
-        ClosePageBy(g, Qt::Key_Escape);
         Key(Qt::Key_Return);
         QCOMPARE(pages.shown, (QStringList{"frmMu_HelpG", "frmMu_HelpG"}));
         QCOMPARE(g->lstGlossary->ListCount(), kTerms.size());
