@@ -22,8 +22,9 @@ HelpPage::HelpPage(const QString& name, const QString& caption, int widthTwips, 
     setPalette(palette);
     setAutoFillBackground(true);
     SetClientSizeTwips(widthTwips, heightTwips);
-    // Centred on the screen, not over the screen that opened it.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    // Centred on the screen (the one its opener stands on), not over the
+    // window that opened it.
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         move(area.center() - rect().center());
     }
