@@ -99,3 +99,12 @@ QPushButton* HelpPage::PageButton(const QString& name, const QString& caption, i
 int HelpPage::Below(const QWidget* item, int gap) { return (item->y() + item->height()) * TwipsPerPixel + gap; }
 
 int HelpPage::RightOf(const QWidget* item, int gap) { return (item->x() + item->width()) * TwipsPerPixel + gap; }
+
+QString ReportReference(const QString& words) { return words + QStringLiteral("\"Quarlen\"."); }
+
+void ReturnFocusTo(QWidget* parent)
+{
+    // Not every window system hands the activation back to the window beneath
+    // a closed modal page.
+    if (parent && parent->window()->isVisible()) parent->window()->activateWindow();
+}

@@ -32,7 +32,8 @@
 // Label2, ..., Fraction1, ..., Line1, ... in the order they are made.
 //
 // ShowHelpPage<Page>(opener, parent) opens a page modally over a screen; when
-// it closes, the opener's Activate runs again.
+// it closes, the opener's Activate runs again and the screen is the active
+// window again.
 #pragma once
 
 #include <QString>
@@ -76,13 +77,23 @@ private:
     int rules_ = 0;
 };
 
+// A reference to the maker's technical report: the words that lead to it,
+// then the report's title in double quotation marks and a full stop.
+QString ReportReference(const QString& words);
+
+// Makes the window of parent, if it is showing, the active window again.
+void ReturnFocusTo(QWidget* parent);
+
 // Opens a help page modally over a screen; when it has closed, the opener's
 // Activate runs again.
 template <class Page>
 void ShowHelpPage(Activatable* opener, QWidget* parent)
 {
-    Page page(parent);
-    ShowModal(&page, opener);
+    {
+        Page page(parent);
+        ShowModal(&page, opener);
+    }
+    ReturnFocusTo(parent);
 }
 
 // A page-2 launcher, run by the Click of a page-1 button: shows page 2

@@ -11,6 +11,8 @@
 
 #include "design/numtext.h"
 #include "help/frmAbout.h"
+#include "help/frmContents.h"
+#include "help/frmIowaMain_Help.h"
 #include "help/frmLogo.h"
 #include "iowa/prefs.h"
 #include "platform/controls.h"
@@ -184,6 +186,8 @@ void frmIowaMain::BuildMenus()
 
     mnuHelp = bar->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuHelCont = mnuHelp->addAction(QStringLiteral("&Contents..."));
+    mnuHelCont->setObjectName(QStringLiteral("mnuHelCont"));
     mnuHelAbout = mnuHelp->addAction(QStringLiteral("&About Sorvane..."));
     mnuHelAbout->setObjectName(QStringLiteral("mnuHelAbout"));
 
@@ -198,6 +202,7 @@ void frmIowaMain::BuildMenus()
     connect(mnuFilPrint, &QAction::triggered, this, [this] { PrintResultsCommand(d_, this); });
     connect(mnuFilNew, &QAction::triggered, this, &frmIowaMain::NewPageToggle);
     connect(mnuFilExit, &QAction::triggered, this, [this] { EndProgram(); });
+    connect(mnuHelCont, &QAction::triggered, this, [this] { ShowContents(this, this); });
     connect(mnuHelAbout, &QAction::triggered, this, [this] { ShowAbout(this, this); });
 }
 
@@ -325,8 +330,7 @@ bool frmIowaMain::KeyDown(QKeyEvent* event)
     return false;
 }
 
-// The screen's help page comes with the help pages.
-void frmIowaMain::ShowHelp() {}
+void frmIowaMain::ShowHelp() { ShowIowaMainHelp(this, this); }
 
 void frmIowaMain::EndProgram()
 {

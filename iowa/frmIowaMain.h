@@ -102,6 +102,7 @@ public:
     QAction* mnuFilHyp2;
     QAction* mnuFilExit;
     QMenu* mnuHelp;
+    QAction* mnuHelCont;
     QAction* mnuHelAbout;
 
 protected:
