@@ -400,7 +400,8 @@ void LoadHelpTest::references_data()
                             << "For more information, see the discussion starting on page 189 of " << manual;
 }
 
-// A reference is its quoted words followed by the title in double quotes.
+// A reference is its quoted words followed by the title in double quotes
+// (and a full stop, as every reference of the program ends).
 void LoadHelpTest::references()
 {
     QFETCH(QString, page);
@@ -408,7 +409,12 @@ void LoadHelpTest::references()
     QFETCH(QString, title);
     auto shown = ShownPage(page);
     QVERIFY(shown);
-    QVERIFY2(LabelOf(shown.get(), lead + title), qPrintable(PageText(shown.get())));
+    QLabel* found = nullptr;
+    for (QLabel* label : shown->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (label->text().startsWith(lead)) found = label;
+    QVERIFY2(found, qPrintable(PageText(shown.get())));
+    const QString rest = found->text().mid(lead.size());
+    QVERIFY2(rest == title || rest == title + ".", qPrintable(rest));
 }
 
 void LoadHelpTest::formulas_data()
@@ -487,7 +493,7 @@ void LoadHelpTest::rules_data()
     QTest::addColumn<QString>("below");  // and one just below it
     QTest::newRow("menu") << "frmEarthLdParms_Help" << 3
                           << "For a complete theoretical discussion, please turn to page 16 in the Velmora report, "
-                             "\"Quarlen\""
+                             "\"Quarlen\"."
                           << "The calculated External Load is the sum of the Dead Load and the Live Load.  In the case "
                              "where no Live Load is used, the External Load is simply the Dead Load.";
     QTest::newRow("load condition") << "frmELoadInfo_Help" << 2 << "When finished, CLICK ON Continue or PRESS Enter."
@@ -681,6 +687,7 @@ void LoadHelpTest::openers()
     OpenerOf(page)(&screen);
     QVERIFY(seen);
     QCOMPARE(ActiveModal(), &screen);
+    QTRY_COMPARE(QApplication::activeWindow(), &screen);
     QCOMPARE(screen.activations, before + 1);
 }
 
@@ -755,6 +762,7 @@ void LoadHelpTest::pageTwoReturnsToTheScreenBeneath()
     QVERIFY(sawPage2);
     QCOMPARE(leftUp, QString());
     QCOMPARE(ActiveModal(), &screen);
+    QTRY_COMPARE(QApplication::activeWindow(), &screen);
     QCOMPARE(screen.activations, before + 1);
 }
 
