@@ -33,15 +33,22 @@ const std::map<QString, Opener>& Openers()
     return openers;
 }
 
-// A screen beneath the pages, counting its Activate.
+// A dialog beneath the pages, counting its Activate and the presses of its
+// Continue button (Default and Cancel, as a parameter dialog's is).
 class Beneath : public Form {
 public:
     Beneath()
     {
         setObjectName(QStringLiteral("Beneath"));
         resize(300, 200);
+        auto* next = new QPushButton(QStringLiteral("Continue"), this);
+        SetDefaultButton(next);
+        SetCancelButton(next);
+        next->setFocus();
+        connect(next, &QPushButton::clicked, this, [this] { ++continues; });
     }
     int activations = 0;
+    int continues = 0;
 
 protected:
     void Activate() override { ++activations; }
@@ -380,6 +387,10 @@ void HelpPagesTest::leavingReturnsToTheScreen()
     QVERIFY(closed);  // made for this opening and gone with it
     QCOMPARE(screen.activations, before + 1);
     QTRY_COMPARE(QApplication::activeWindow(), &screen);
+    // The key closed the page only: the dialog beneath did not see it.
+    DrainEvents();
+    QCOMPARE(screen.continues, 0);
+    QVERIFY(screen.isVisible());
 }
 
 void HelpPagesTest::f1DoesNothingOnAPage_data()
@@ -502,8 +513,16 @@ void HelpPagesTest::mainScreenOpensItsPages()
     QApplication::setActiveWindow(&screen);
     QTRY_VERIFY(QApplication::focusWidget());
     bool opened = false;
+    int further = 0;
     WhenUp(page, [&](QWidget* w) {
         opened = true;
+        // F1 on the page itself opens nothing, not even the screen's page.
+        ShowWatch watch([&](QWidget* other) {
+            ++further;
+            QTimer::singleShot(0, other, &QWidget::close);
+        });
+        KeyTo(w, "btnReturn", Qt::Key_F1);
+        DrainEvents();
         KeyTo(w, "btnReturn", Qt::Key_Escape);
     });
     if (how == "mnuHelCont") {
@@ -518,6 +537,7 @@ void HelpPagesTest::mainScreenOpensItsPages()
         QTest::keyRelease(focus, Qt::Key_F1, mods);
     }
     QVERIFY(opened);
+    QCOMPARE(further, 0);
     QTRY_COMPARE(QApplication::activeWindow(), &screen);
 }
 
