@@ -17,7 +17,7 @@ inline constexpr const char* Terms[] = {"Wp = Prism Load, lbs / liner foot", "H 
 inline constexpr const char* Closing =
     "In virtually all cases the Prism Load is the maximum load that the soil will impose on a flexible pipe, so "
     "designing with the Prism Load is a conservative approach.  For more information on the Prism Load, please see "
-    "the discussion starting on page 9 of the Velmora technical report, \"Quarlen\"";
+    "the discussion starting on page 9 of the Velmora technical report, \"Quarlen\".";
 }  // namespace PrismLoadText
 
 class frmELoadInfo_Help2 : public HelpPage {

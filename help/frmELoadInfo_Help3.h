@@ -18,7 +18,7 @@ inline constexpr const char* Terms[] = {"Wc = Trench Load, lbs / linear foot", "
                                         "Bd = trench width, ft."};
 inline constexpr const char* Reference =
     "For more information on the Trench Load, please see the discussion starting on page 9 in the Velmora report "
-    "\"Quarlen\"";
+    "\"Quarlen\".";
 }  // namespace TrenchLoadText
 
 class frmELoadInfo_Help3 : public HelpPage {

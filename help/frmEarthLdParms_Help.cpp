@@ -39,8 +39,8 @@ frmEarthLdParms_Help::frmEarthLdParms_Help(QWidget* parent)
     item = Body(QStringLiteral("PS = Pipe Stiffness, psi"), right, Below(item, 15), 3240);
     Body(QStringLiteral("E' = Soil Modulus, psi"), right, Below(item, 15), 3240);
 
-    item = Body(QStringLiteral("For a complete theoretical discussion, please turn to page 16 in the Velmora report, "
-                               "\"Quarlen\""),
+    item = Body(ReportReference(QStringLiteral(
+                    "For a complete theoretical discussion, please turn to page 16 in the Velmora report, ")),
                 indent, Below(last, 180), text - indent + margin);
 
     QFrame* rule = Rule(0, Below(item, 180), 8115, 3);

@@ -56,8 +56,8 @@ frmLiveMenu_Help2::frmLiveMenu_Help2(const QString& name, const QString& caption
     item = Body(QStringLiteral("The Airport live load assumes a 180,000 pound dual tandem gear assembly, with 26\" "
                                "between tires and 66\" center-to-center between the fore and aft tires."),
                 margin, Below(item, 120), text);
-    item = Body(QStringLiteral("For more information on H20, E80, or Airport live loads, please see the discussion "
-                               "starting on page 13 of the Velmora report, \"Quarlen\""),
+    item = Body(ReportReference(QStringLiteral("For more information on H20, E80, or Airport live loads, please see "
+                                               "the discussion starting on page 13 of the Velmora report, ")),
                 margin, Below(item, 180), text);
 
     ReturnButton(returnCaption, (width - 1815) / 2, Below(item, 240), 1815, 375);
