@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
+#include <string>
 
 #include "engine/ellipse.h"
 
@@ -13,6 +15,8 @@ struct EllipseCase {
     double a;
     double b;
 };
+
+void PrintTo(const EllipseCase& c, std::ostream* os) { *os << "v = " << c.v; }
 
 class EllipseTable : public testing::TestWithParam<EllipseCase> {};
 
@@ -32,7 +36,11 @@ TEST_P(EllipseTable, AxesForTheDrawnPipe)
 
 INSTANTIATE_TEST_SUITE_P(Deflections, EllipseTable,
                          testing::Values(EllipseCase{0, 585, 585}, EllipseCase{7.5f, 627.286, 541.125},
-                                         EllipseCase{50, 814.971, 292.5}, EllipseCase{99.9f, 920.620, 0.585}));
+                                         EllipseCase{50, 814.971, 292.5}, EllipseCase{99.9f, 920.620, 0.585}),
+                         [](const testing::TestParamInfo<EllipseCase>& info) {
+                             const int tenths = int(info.param.v * 10);
+                             return "v" + std::to_string(tenths / 10) + "_" + std::to_string(tenths % 10);
+                         });
 
 TEST(Ellipse, CircleStopsOnTheFirstPass)
 {
@@ -81,6 +89,8 @@ struct OutsideCase {
     float v;
     double circle;  // a and b returned
 };
+
+void PrintTo(const OutsideCase& c, std::ostream* os) { *os << "D = " << c.D << ", v = " << c.v; }
 
 class EllipseOutside : public testing::TestWithParam<OutsideCase> {};
 
