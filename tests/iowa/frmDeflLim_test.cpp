@@ -121,10 +121,17 @@ void DeflLimitTest::WithDialog(frmIowaMain& screen, const std::function<void(frm
     WhenModal(
         [&](QWidget* w) {
             ran = true;
-            auto* dlg = qobject_cast<frmDeflLim*>(w);
-            if (!dlg) QFAIL(qPrintable("not the limit dialog: " + w->objectName()));
-            else if (!QTest::qWaitForWindowActive(dlg)) QFAIL("the dialog never became active");
-            else steps(dlg);
+            // The checks may return early; the dialog is closed after them.
+            auto run = [&] {
+                auto* dlg = qobject_cast<frmDeflLim*>(w);
+                if (!dlg) QFAIL(qPrintable("not the limit dialog: " + w->objectName()));
+                QVERIFY(QTest::qWaitForWindowActive(dlg));
+                // Activation and focus arrive separately on a busy machine:
+                // keys are sent only once the dialog holds the focus.
+                QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == dlg);
+                steps(dlg);
+            };
+            run();
             if (w->isVisible()) static_cast<QDialog*>(w)->done(0);
         },
         &screen, 2000);
