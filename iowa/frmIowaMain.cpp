@@ -12,6 +12,7 @@
 #include "design/numtext.h"
 #include "help/frmAbout.h"
 #include "help/frmLogo.h"
+#include "iowa/frmDeflLim.h"
 #include "iowa/prefs.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
@@ -307,7 +308,11 @@ void frmIowaMain::BeddingKRow() {}
 void frmIowaMain::PipeStiffnessRow() {}
 void frmIowaMain::SoilModulusRow() {}
 void frmIowaMain::DisplayOptionsRow() {}
-void frmIowaMain::DeflLimitRow() {}
+void frmIowaMain::DeflLimitRow()
+{
+    d_.MaxDeflection = ChooseDeflLimit(d_.MaxDeflection, this, this);
+    ShowMaxDeflection();
+}
 void frmIowaMain::ExternalLoadsRow() {}
 
 void frmIowaMain::CalculateRow() { CalculateCommand(d_, this, this); }
