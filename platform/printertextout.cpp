@@ -1,23 +1,74 @@
 #include "platform/printertextout.h"
 
-#include <QFile>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPageLayout>
-#include <QPageSize>
 #include <QPen>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <dlfcn.h>
+#include <unistd.h>
 
 namespace {
 
-// The two calls of the CUPS client library that hand a finished document to
-// the scheduler. Qt's printer plugin already has the library loaded; we take
-// the calls from it at run time, so the build needs no CUPS headers.
+// ---------------------------------------------------------------------------
+// The print system's client library (CUPS), taken at run time, so the build
+// needs no CUPS headers and a machine without it still runs the program. Only
+// calls that take our own connection are used: its waits are bounded by
+// httpSetTimeout, which the library's own default connection is not.
+
+struct Http;
+struct Ipp;
+struct IppAttribute;
+using TimeoutCallback = int (*)(Http*, void*);
+
+constexpr int kOpCupsGetDefault = 0x4001;
+constexpr int kOpCupsGetPrinters = 0x4002;
+constexpr int kTagOperation = 0x01;
+constexpr int kTagZero = 0x00;
+constexpr int kTagKeyword = 0x44;
+constexpr int kStatusNotFound = 0x0406;
+
 struct CupsClient {
-    int (*printFile)(const char* printer, const char* file, const char* title, int numOptions, void* options) = nullptr;
+    const char* (*server)() = nullptr;
+    int (*port)() = nullptr;
+    int (*encryption)() = nullptr;
+    void (*setServer)(const char*) = nullptr;
+    Http* (*connect)(const char* host, int port, void* addresses, int family, int encryption, int blocking, int msec,
+                     int* cancel) = nullptr;
+    void (*setTimeout)(Http*, double seconds, TimeoutCallback, void* data) = nullptr;
+    void (*close)(Http*) = nullptr;
+    int (*error)(Http*) = nullptr;
+    Ipp* (*newRequest)(int operation) = nullptr;
+    IppAttribute* (*addStrings)(Ipp*, int group, int tag, const char* name, int count, const char* language,
+                                const char* const* values) = nullptr;
+    Ipp* (*doRequest)(Http*, Ipp* request, const char* resource) = nullptr;
+    IppAttribute* (*find)(Ipp*, const char* name, int tag) = nullptr;
+    IppAttribute* (*findNext)(Ipp*, const char* name, int tag) = nullptr;
+    const char* (*string)(IppAttribute*, int element, const char** language) = nullptr;
+    int (*status)(Ipp*) = nullptr;
+    void (*remove)(Ipp*) = nullptr;
+    int (*printFile)(Http*, const char* printer, const char* file, const char* title, int count,
+                     void* options) = nullptr;
+    int (*lastError)() = nullptr;
     const char* (*lastErrorString)() = nullptr;
-    bool Usable() const { return printFile && lastErrorString; }
+
+    bool Usable() const
+    {
+        return server && port && encryption && setServer && connect && setTimeout && close && error && newRequest &&
+               addStrings && doRequest && find && findNext && string && status && remove && printFile && lastError &&
+               lastErrorString;
+    }
 };
+
+template <typename F>
+void Take(void* library, F& call, const char* name)
+{
+    call = reinterpret_cast<F>(dlsym(library, name));
+}
 
 const CupsClient& Cups()
 {
@@ -25,39 +76,296 @@ const CupsClient& Cups()
         CupsClient c;
         void* library = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
         if (!library) return c;
-        c.printFile = reinterpret_cast<decltype(c.printFile)>(dlsym(library, "cupsPrintFile"));
-        c.lastErrorString = reinterpret_cast<decltype(c.lastErrorString)>(dlsym(library, "cupsLastErrorString"));
+        Take(library, c.server, "cupsServer");
+        Take(library, c.port, "ippPort");
+        Take(library, c.encryption, "cupsEncryption");
+        Take(library, c.setServer, "cupsSetServer");
+        Take(library, c.connect, "httpConnect2");
+        Take(library, c.setTimeout, "httpSetTimeout");
+        Take(library, c.close, "httpClose");
+        Take(library, c.error, "httpError");
+        Take(library, c.newRequest, "ippNewRequest");
+        Take(library, c.addStrings, "ippAddStrings");
+        Take(library, c.doRequest, "cupsDoRequest");
+        Take(library, c.find, "ippFindAttribute");
+        Take(library, c.findNext, "ippFindNextAttribute");
+        Take(library, c.string, "ippGetString");
+        Take(library, c.status, "ippGetStatusCode");
+        Take(library, c.remove, "ippDelete");
+        Take(library, c.printFile, "cupsPrintFile2");
+        Take(library, c.lastError, "cupsLastError");
+        Take(library, c.lastErrorString, "cupsLastErrorString");
         return c;
     }();
     return client;
 }
 
-// Coordinates finer than this are what a printer of 600 dots per inch gives;
-// a queue that reports less (a raw queue says 72) gets 600.
-constexpr int kLeastResolution = 300;
-constexpr int kFallbackResolution = 600;
+constexpr double kPrintSystemWait = 5;  // seconds
+double& WaitOverride()
+{
+    static double seconds = 0;
+    return seconds;
+}
+
+// A wait that ran out is not waited again.
+int GiveUp(Http*, void*) { return 0; }
+
+QString LibraryText(const char* text, const QString& otherwise)
+{
+    return text && *text ? QString::fromLocal8Bit(text) : otherwise;
+}
+
+// One connection to the scheduler, every wait on it bounded.
+class Connection {
+public:
+    Connection() : cups_(Cups())
+    {
+        timer_.start();
+        const char* host = cups_.server();
+        server_ = LibraryText(host, QStringLiteral("localhost"));
+        errno = 0;
+        http_ = cups_.connect(host, cups_.port(), nullptr, 0, cups_.encryption(), 1,
+                              static_cast<int>(PrintSystemWait() * 1000), nullptr);
+        if (!http_) {
+            const int code = errno;
+            timedOut_ = code == ETIMEDOUT || timer_.elapsed() >= PrintSystemWait() * 1000 * 0.9;
+            if (host && host[0] == '/' && !QFileInfo::exists(QFile::decodeName(host)))
+                reason_ = QStringLiteral("there is no scheduler socket there");
+            else if (code == 0 || code == EBADF) reason_ = QStringLiteral("no connection could be made");
+            else reason_ = QString::fromLocal8Bit(std::strerror(code));
+            return;
+        }
+        cups_.setTimeout(http_, PrintSystemWait(), GiveUp, nullptr);
+    }
+    ~Connection()
+    {
+        if (http_) cups_.close(http_);
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    Http* Get() const { return http_; }
+    QString Server() const { return server_; }
+    QString Reason() const { return reason_; }
+
+    // After a call on the connection failed: did it run out of time?
+    bool TimedOut()
+    {
+        timedOut_ = timedOut_ || (http_ && cups_.error(http_) == ETIMEDOUT) ||
+                    timer_.elapsed() >= PrintSystemWait() * 1000 * 0.9;
+        return timedOut_;
+    }
+    // Starts the clock of the next question anew.
+    void Restart() { timer_.restart(); }
+
+private:
+    const CupsClient& cups_;
+    Http* http_ = nullptr;
+    QString server_;
+    QString reason_;
+    bool timedOut_ = false;
+    QElapsedTimer timer_;
+};
+
+// The paper of a self-describing media name ("na_letter_8.5x11in").
+QPageSize PageOfMedia(const QString& media)
+{
+    static const QRegularExpression size(QStringLiteral("_(\\d+(?:\\.\\d+)?)x(\\d+(?:\\.\\d+)?)(in|mm)$"));
+    const auto m = size.match(media);
+    if (!m.hasMatch()) return QPageSize(QPageSize::Letter);
+    const QPageSize page(QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                         m.captured(3) == QStringLiteral("in") ? QPageSize::Inch : QPageSize::Millimeter, QString(),
+                         QPageSize::FuzzyMatch);
+    return page.isValid() ? page : QPageSize(QPageSize::Letter);
+}
+
+// The default the user chose for this client: the environment, then the
+// user's own printer options.
+QString ClientDefault()
+{
+    for (const char* name : {"LPDEST", "PRINTER"}) {
+        const QString value = qEnvironmentVariable(name).section(QLatin1Char('/'), 0, 0);
+        if (!value.isEmpty() && !(value == QStringLiteral("lp") && qstrcmp(name, "PRINTER") == 0)) return value;
+    }
+    QFile options(QDir::homePath() + QStringLiteral("/.cups/lpoptions"));
+    if (options.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : options.readAll().split('\n')) {
+            const QString text = QString::fromLocal8Bit(line).trimmed();
+            if (text.startsWith(QStringLiteral("Default "), Qt::CaseInsensitive))
+                return text.section(QLatin1Char(' '), 1, 1, QString::SectionSkipEmpty).section(QLatin1Char('/'), 0, 0);
+        }
+    }
+    return QString();
+}
+
+// Hands the file to the printer; false with the sentence for the user when
+// the job was not taken.
+bool SendJob(const QString& printer, const QString& file, QString* failure)
+{
+    const QString label = QStringLiteral("the printer \"%1\"").arg(printer);
+    const CupsClient& cups = Cups();
+    if (!cups.Usable()) {
+        *failure = QStringLiteral(
+                       "The print system could not be used (the CUPS client library libcups.so.2 is not "
+                       "installed), so the job for %1 was not sent.")
+                       .arg(label);
+        return false;
+    }
+    Connection connection;
+    if (!connection.Get()) {
+        *failure = connection.TimedOut()
+                       ? QStringLiteral(
+                             "The print system did not answer within %1 seconds, so the job for %2 was "
+                             "not sent.")
+                             .arg(PrintSystemWait())
+                             .arg(label)
+                       : QStringLiteral(
+                             "The print system could not be reached (%1: %2), so the job for %3 was not "
+                             "sent.")
+                             .arg(connection.Server(), connection.Reason(), label);
+        return false;
+    }
+    const QByteArray destination = printer.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
+    if (cups.printFile(connection.Get(), destination.constData(), QFile::encodeName(file).constData(),
+                       "Sorvane Results", 0, nullptr) != 0)
+        return true;
+    if (connection.TimedOut()) {
+        *failure = QStringLiteral(
+                       "The print system stopped answering for more than %1 seconds while the job for %2 "
+                       "was sent; the job may not have been printed.")
+                       .arg(PrintSystemWait())
+                       .arg(label);
+    } else {
+        // The library may have no text for the error.
+        const QString reason = LibraryText(cups.lastErrorString(), QStringLiteral("no reason was given."));
+        *failure = QStringLiteral("The printer \"%1\" refused the print job: %2").arg(printer, reason);
+    }
+    return false;
+}
 
 }  // namespace
 
-PrinterTextOut::PrinterTextOut(const QPrinterInfo& printer)
+double PrintSystemWait() { return WaitOverride() > 0 ? WaitOverride() : kPrintSystemWait; }
+
+void SetPrintSystemWaitForTests(double seconds) { WaitOverride() = seconds; }
+
+void SetPrintServerForTests(const QString& server)
+{
+    const CupsClient& cups = Cups();
+    if (!cups.Usable()) return;
+    const QByteArray name = QFile::encodeName(server);
+    cups.setServer(server.isEmpty() ? nullptr : name.constData());
+}
+
+PrintQueues FindPrinters()
+{
+    PrintQueues found;
+    const CupsClient& cups = Cups();
+    if (!cups.Usable()) {
+        found.reason = QStringLiteral("the CUPS client library (libcups.so.2) is not installed");
+        return found;
+    }
+    Connection connection;
+    if (!connection.Get()) {
+        found.outcome = connection.TimedOut() ? PrintQueues::Outcome::NoAnswer : PrintQueues::Outcome::Unreachable;
+        found.reason = QStringLiteral("%1: %2").arg(connection.Server(), connection.Reason());
+        return found;
+    }
+
+    // Every printer, with its default paper.
+    const char* const wanted[] = {"printer-name", "media-default"};
+    Ipp* request = cups.newRequest(kOpCupsGetPrinters);
+    cups.addStrings(request, kTagOperation, kTagKeyword, "requested-attributes", 2, nullptr, wanted);
+    Ipp* answer = cups.doRequest(connection.Get(), request, "/");
+    if (!answer || cups.status(answer) > 0xff) {
+        const bool none = answer && cups.status(answer) == kStatusNotFound;
+        const QString why = LibraryText(cups.lastErrorString(), QStringLiteral("no reason was given"));
+        if (answer) cups.remove(answer);
+        if (none) {
+            found.outcome = PrintQueues::Outcome::NoPrinters;
+            return found;
+        }
+        found.outcome = connection.TimedOut() ? PrintQueues::Outcome::NoAnswer : PrintQueues::Outcome::Unreachable;
+        found.reason = QStringLiteral("%1: %2").arg(connection.Server(), why);
+        return found;
+    }
+    QStringList media;
+    // The answer lists the attributes of one printer after another; a
+    // printer without a default paper gets an empty one.
+    for (IppAttribute* a = cups.find(answer, "printer-name", kTagZero); a;
+         a = cups.findNext(answer, "printer-name", kTagZero)) {
+        found.printers << QString::fromUtf8(cups.string(a, 0, nullptr));
+        media << QString();
+    }
+    int index = -1;
+    for (IppAttribute* a = cups.find(answer, "media-default", kTagZero); a && index + 1 < media.size();
+         a = cups.findNext(answer, "media-default", kTagZero))
+        media[++index] = QString::fromUtf8(cups.string(a, 0, nullptr));
+    cups.remove(answer);
+    if (found.printers.isEmpty()) {
+        found.outcome = PrintQueues::Outcome::NoPrinters;
+        return found;
+    }
+
+    // The default: the client's own choice, else the scheduler's.
+    QString name = ClientDefault();
+    if (name.isEmpty()) {
+        connection.Restart();
+        const char* const names[] = {"printer-name"};
+        request = cups.newRequest(kOpCupsGetDefault);
+        cups.addStrings(request, kTagOperation, kTagKeyword, "requested-attributes", 1, nullptr, names);
+        answer = cups.doRequest(connection.Get(), request, "/");
+        if (!answer) {
+            found.outcome = connection.TimedOut() ? PrintQueues::Outcome::NoAnswer : PrintQueues::Outcome::Unreachable;
+            found.reason = QStringLiteral("%1: %2").arg(
+                connection.Server(), LibraryText(cups.lastErrorString(), QStringLiteral("no reason was given")));
+            return found;
+        }
+        if (cups.status(answer) <= 0xff)
+            if (IppAttribute* a = cups.find(answer, "printer-name", kTagZero))
+                name = QString::fromUtf8(cups.string(a, 0, nullptr));
+        cups.remove(answer);
+    }
+    const int at = found.printers.indexOf(name);
+    if (at < 0) {
+        found.outcome = PrintQueues::Outcome::NoDefault;
+        return found;
+    }
+    found.outcome = PrintQueues::Outcome::Found;
+    found.printer = name;
+    found.page = PageOfMedia(media[at]);
+    return found;
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+
+constexpr int kResolution = 600;
+
+}  // namespace
+
+PrinterTextOut::PrinterTextOut(const Printer& printer)
     : toPrinter_(true),
-      printerName_(printer.printerName()),
-      spool_(std::make_unique<QTemporaryDir>()),
-      printer_(printer, QPrinter::PrinterResolution),
+      printerName_(printer.name),
+      layout_(printer.page.isValid() ? printer.page : QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+              QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch),
+      measure_(&measureBuffer_),
       metrics_(QFont())
 {
-    if (printer_.resolution() < kLeastResolution) printer_.setResolution(kFallbackResolution);
-    Setup();
+    Setup(measure_);
+    FontChanged();
 }
 
 PrinterTextOut::PrinterTextOut(const PdfFile& pdf)
-    : toPrinter_(false), pdfPath_(pdf.path), printer_(QPrinter::HighResolution), metrics_(QFont())
+    : toPrinter_(false),
+      pdfPath_(pdf.path),
+      layout_(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch),
+      measure_(&measureBuffer_),
+      metrics_(QFont())
 {
-    printer_.setOutputFormat(QPrinter::PdfFormat);
-    printer_.setResolution(kFallbackResolution);
-    printer_.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                       QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch));
-    Setup();
+    Setup(measure_);
+    FontChanged();
 }
 
 PrinterTextOut::~PrinterTextOut()
@@ -66,17 +374,18 @@ PrinterTextOut::~PrinterTextOut()
     if (state_ == State::Printing) AbortJob(QString());
 }
 
-void PrinterTextOut::Setup()
+void PrinterTextOut::Setup(QPdfWriter& writer) const
 {
-    printer_.setDocName(QStringLiteral("Sorvane Results"));
-    printer_.setFullPage(false);
-    FontChanged();
+    writer.setResolution(kResolution);
+    writer.setPageLayout(layout_);
+    writer.setTitle(QStringLiteral("Sorvane Results"));
+    writer.setCreator(QStringLiteral("Sorvane"));
 }
 
-int PrinterTextOut::Resolution() const { return printer_.resolution(); }
+int PrinterTextOut::Resolution() const { return measure_.resolution(); }
 
-double PrinterTextOut::ScaleWidth() const { return printer_.width(); }
-double PrinterTextOut::PageHeight() const { return printer_.height(); }
+double PrinterTextOut::ScaleWidth() const { return measure_.width(); }
+double PrinterTextOut::PageHeight() const { return measure_.height(); }
 double PrinterTextOut::AverageCharWidth() const { return metrics_.averageCharWidth(); }
 double PrinterTextOut::LineHeight() const { return metrics_.height(); }
 double PrinterTextOut::TextWidth(const QString& text) const { return metrics_.horizontalAdvance(text); }
@@ -84,7 +393,7 @@ double PrinterTextOut::TextWidth(const QString& text) const { return metrics_.ho
 void PrinterTextOut::FontChanged()
 {
     font_ = CurrentFont();
-    metrics_ = QFontMetricsF(font_, &printer_);
+    metrics_ = QFontMetricsF(font_, &measure_);
     if (state_ == State::Printing) painter_.setFont(font_);
 }
 
@@ -97,9 +406,7 @@ QString PrinterTextOut::PrinterLabel() const
 QString PrinterTextOut::DocumentPath() const
 {
     const int number = documents_ + 1;
-    if (toPrinter_)
-        // No ".pdf" suffix: with one, Qt would leave the printer's own settings.
-        return spool_->filePath(QStringLiteral("document-%1").arg(number));
+    if (toPrinter_) return spool_->filePath(QStringLiteral("document-%1.pdf").arg(number));
     if (number == 1) return pdfPath_;
     const QFileInfo info(pdfPath_);
     const QString suffix = info.suffix().isEmpty() ? QString() : QStringLiteral(".") + info.suffix();
@@ -116,16 +423,29 @@ bool PrinterTextOut::EnsureJob()
 {
     if (state_ == State::Printing) return true;
     if (state_ == State::Failed) return false;
+    if (toPrinter_ && !spool_) spool_ = std::make_unique<QTemporaryDir>();
     if (toPrinter_ && !spool_->isValid()) {
-        Fail(QStringLiteral("The print job could not be begun on %1: no temporary folder for it; nothing was printed.")
-                 .arg(PrinterLabel()));
+        Fail(QStringLiteral("The report could not be prepared for %1: no temporary folder could be made for it "
+                            "(%2); nothing was printed.")
+                 .arg(PrinterLabel(), spool_->errorString()));
         return false;
     }
     currentFile_ = DocumentPath();
-    printer_.setOutputFileName(currentFile_);
-    if (!painter_.begin(&printer_)) {
+    // The file is opened first, so that a document that has nowhere to go is
+    // not drawn at all.
+    file_ = std::make_unique<QFile>(currentFile_);
+    if (!file_->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+        file_.reset();
         Fail(QStringLiteral("The print job could not be begun on %1; nothing was printed.").arg(PrinterLabel()));
-        QFile::remove(currentFile_);
+        return false;
+    }
+    pages_ = std::make_unique<QBuffer>();
+    pages_->open(QIODevice::WriteOnly);
+    writer_ = std::make_unique<QPdfWriter>(pages_.get());
+    Setup(*writer_);
+    if (!painter_.begin(writer_.get())) {
+        Discard();
+        Fail(QStringLiteral("The print job could not be begun on %1; nothing was printed.").arg(PrinterLabel()));
         return false;
     }
     painter_.setFont(font_);
@@ -134,19 +454,29 @@ bool PrinterTextOut::EnsureJob()
     return true;
 }
 
+void PrinterTextOut::Discard()
+{
+    if (painter_.isActive()) painter_.end();
+    writer_.reset();
+    pages_.reset();
+    if (file_) {
+        // Only a plain file of ours goes; a device or a pipe named as the
+        // output is left as it is.
+        file_->close();
+        if (QFileInfo(currentFile_).isFile()) file_->remove();
+        file_.reset();
+    }
+}
+
 void PrinterTextOut::AbortJob(const QString& sentence)
 {
-    // Qt's PDF-based engines cannot abort (abort() returns false) and would
-    // write the pages drawn so far when the painter ends; the file is ours, so
-    // it is removed before anybody sees it.
-    printer_.abort();
-    if (painter_.isActive()) painter_.end();
-    QFile::remove(currentFile_);
+    // The pages are only in memory; the file that was to take them goes.
+    Discard();
     if (sentence.isEmpty()) state_ = State::Idle;
     else Fail(sentence);
 }
 
-bool PrinterTextOut::StartNextSheet() { return printer_.newPage(); }
+bool PrinterTextOut::StartNextSheet() { return writer_->newPage(); }
 
 void PrinterTextOut::BeginNewPage()
 {
@@ -164,15 +494,19 @@ void PrinterTextOut::BeginNewPage()
 void PrinterTextOut::DrawText(double x, double y, const QString& text)
 {
     if (!EnsureJob()) return;
-    if (text == QStringLiteral("|")) {
-        // A lone bar is a column rule of a table: it fills the whole height of
-        // its line, so the bars of successive lines join into one rule. The
-        // glyph is still drawn, for readers of the text.
-        const QRectF ink = metrics_.tightBoundingRect(text);
-        painter_.fillRect(QRectF(x + ink.left(), y, ink.width(), LineHeight()), ForeColor());
-    }
     painter_.setPen(ForeColor());
     painter_.drawText(QPointF(x, y + metrics_.ascent()), text);
+}
+
+void PrinterTextOut::DrawColumnBar(double x, double y, const QString& bar)
+{
+    if (!EnsureJob()) return;
+    // The stroke fills the whole height of its line, so the bars of
+    // successive lines join into one rule. The mark is still drawn, for
+    // readers of the text.
+    const QRectF ink = metrics_.tightBoundingRect(bar);
+    painter_.fillRect(QRectF(x + ink.left(), y, ink.width(), LineHeight()), ForeColor());
+    DrawText(x, y, bar);
 }
 
 void PrinterTextOut::DrawLine(double x1, double y1, double x2, double y2)
@@ -182,33 +516,75 @@ void PrinterTextOut::DrawLine(double x1, double y1, double x2, double y2)
     painter_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
 }
 
+bool PrinterTextOut::WriteDocument(QString* why)
+{
+    const QByteArray& bytes = pages_->data();
+    // A PDF that came out whole ends with its end-of-file mark.
+    if (bytes.isEmpty() || !bytes.trimmed().endsWith("%%EOF")) {
+        *why = QStringLiteral("its pages came out incomplete");
+        return false;
+    }
+    // Written straight to the file, so that a short write tells its reason.
+    const int fd = file_->handle();
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            *why = n < 0 ? QString::fromLocal8Bit(std::strerror(errno)) : QStringLiteral("its file took no more");
+            file_->close();
+            return false;
+        }
+        done += n;
+    }
+    // A plain file must reach the disk; a device or pipe cannot be synced.
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {
+        *why = QString::fromLocal8Bit(std::strerror(errno));
+        file_->close();
+        return false;
+    }
+    file_->close();
+    if (file_->error() != QFileDevice::NoError) {
+        *why = file_->errorString();
+        return false;
+    }
+    if (!QFileInfo(currentFile_).isFile()) return true;
+    if (QFileInfo(currentFile_).size() != bytes.size()) {
+        *why =
+            QStringLiteral("its file holds %1 of its %2 bytes").arg(QFileInfo(currentFile_).size()).arg(bytes.size());
+        return false;
+    }
+    return true;
+}
+
 bool PrinterTextOut::EndDoc()
 {
     bool ok = state_ != State::Failed;
     if (state_ == State::Printing) {
         const QString label = PrinterLabel();
+        QString why;
         if (!painter_.end()) {
-            QFile::remove(currentFile_);
+            Discard();
             Fail(QStringLiteral("The print job for %1 could not be finished; nothing was printed.").arg(label));
             ok = false;
+        } else if (!WriteDocument(&why)) {
+            Discard();
+            Fail(QStringLiteral("The report could not be prepared for %1: %2; nothing was printed.").arg(label, why));
+            ok = false;
         } else if (toPrinter_) {
-            const CupsClient& cups = Cups();
-            const QByteArray destination = printerName_.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
-            if (!cups.Usable()) {
-                Fail(QStringLiteral("The print system could not be reached, so the job for %1 was not sent.")
-                         .arg(label));
-                ok = false;
-            } else if (cups.printFile(destination.constData(), QFile::encodeName(currentFile_).constData(),
-                                      printer_.docName().toLocal8Bit().constData(), 0, nullptr) == 0) {
-                // The library may have no text for the error.
-                const char* reason = cups.lastErrorString();
-                const QString why =
-                    reason && *reason ? QString::fromLocal8Bit(reason) : QStringLiteral("no reason was given.");
-                Fail(QStringLiteral("The printer \"%1\" refused the print job: %2").arg(printerName_, why));
+            writer_.reset();
+            pages_.reset();
+            file_.reset();
+            QString failure;
+            if (!SendJob(printerName_, currentFile_, &failure)) {
+                Fail(failure);
                 ok = false;
             }
             QFile::remove(currentFile_);
         } else {
+            writer_.reset();
+            pages_.reset();
+            file_.reset();
             pdfFiles_ << currentFile_;
         }
         if (ok) {

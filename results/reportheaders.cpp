@@ -50,8 +50,7 @@ void LiveLoadLines(IOWA& d, TextOut& out)
     Say(out, "(" + TableEntry(d.LiveLoadName, type) + " Live Load)");
     if (type == 6) {
         // The marks print in the report's own face, so the face in force
-        // before them is in force after them. One text, so that the printer
-        // does not take a lone "|" mark for a column bar.
+        // before them is in force after them.
         Say(out, QStringLiteral(" (pipe ") + DirectionMark(d.Opt(OptPipeDir)) + QStringLiteral(", travel ") +
                      DirectionMark(d.Opt(OptTravelDir)) + QStringLiteral(")"));
     }
@@ -112,7 +111,7 @@ void ConditionLines(IOWA& d, TextOut& out)
 void DiameterHeading(IOWA& d, TextOut& out, Table table)
 {
     out.Tab(13);
-    Say(out, "|");
+    out.ColumnBar();
     out.Tab(20);
     Say(out, "Outside Diameter, " + TableEntry(d.DiamUnitName, d.Opt(OptDiamUnits)));
     if (table == Table::Deflection) {
@@ -120,7 +119,7 @@ void DiameterHeading(IOWA& d, TextOut& out, Table table)
         Say(out, "(Note: If 'Over' is printed, the calculated deflection ");
         out.EndLine();
         out.Tab(13);
-        Say(out, "|");
+        out.ColumnBar();
         out.Tab(54);
         Say(out, "exceeded the allowable deflection)");
     }
@@ -145,7 +144,7 @@ void ColumnHeadings(IOWA& d, TextOut& out, Table table)
     for (int k = 1; k <= columns; ++k) {
         const int c = 5 + 15 * k;
         out.Tab(c - 7);
-        Say(out, "|");
+        out.ColumnBar();
         out.Tab(DiameterColumn(d.DiamDisp[k], c, table));
         Say(out, FormatPattern(d.DiamDisp[k], 3));
     }

@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -250,8 +249,11 @@ private slots:
     void initTestCase()
     {
         if (!theScheduler->reason.isEmpty()) QSKIP(qPrintable(theScheduler->reason));
-        // Qt sees our queue as the default printer.
-        QCOMPARE(QPrinterInfo::defaultPrinter().printerName(), QString::fromLatin1(kQueue));
+        // The program sees our queue as the default printer.
+        const PrintQueues queues = FindPrinters();
+        QCOMPARE(int(queues.outcome), int(PrintQueues::Outcome::Found));
+        QCOMPARE(queues.printer, QString::fromLatin1(kQueue));
+        QCOMPARE(queues.printers, QStringList{QString::fromLatin1(kQueue)});
     }
 
     void init() { before_ = theScheduler->Documents(); }
@@ -340,7 +342,7 @@ private slots:
         protected:
             bool StartNextSheet() override { return false; }
         };
-        FailingSecondSheet printer(QPrinterInfo::defaultPrinter());
+        FailingSecondSheet printer(PrinterTextOut::Printer{QString::fromLatin1(kQueue)});
         SetReportOutputForTests(&printer);
         IOWA d = StartRecord({12});
         d.DepthIn = {0, 12, 1200, 12};
