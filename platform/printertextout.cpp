@@ -9,7 +9,14 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
+#include <QUrl>
 #include <dlfcn.h>
+#include <limits>
+#include <netdb.h>
+#include <poll.h>
+#include <pwd.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -198,6 +205,157 @@ QString ClientDefault()
     return QString();
 }
 
+// A job sent by hand over one socket: an IPP Print-Job request in an HTTP
+// POST, every connect, write and read waiting PrintSystemWait() at most. The
+// client library's own job calls fall back on connections of their own with
+// waits of a minute and more when the scheduler stops answering.
+class JobSocket {
+public:
+    ~JobSocket()
+    {
+        if (fd_ >= 0) ::close(fd_);
+    }
+
+    enum class Result { Done, Failed, TimedOut };
+
+    Result Connect(const QByteArray& host, int port, QString* why)
+    {
+        if (host.startsWith('/')) {
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            if (host.size() >= static_cast<int>(sizeof address.sun_path))
+                return Error("the socket path is too long", why);
+            std::memcpy(address.sun_path, host.constData(), static_cast<size_t>(host.size()));
+            return Open(AF_UNIX, reinterpret_cast<const sockaddr*>(&address), sizeof address, why);
+        }
+        addrinfo hints{};
+        hints.ai_socktype = SOCK_STREAM;
+        addrinfo* found = nullptr;
+        const QByteArray service = QByteArray::number(port);
+        if (getaddrinfo(host.constData(), service.constData(), &hints, &found) != 0 || !found)
+            return Error("the server name is not known", why);
+        Result result = Result::Failed;
+        for (addrinfo* a = found; a; a = a->ai_next) {
+            result = Open(a->ai_family, a->ai_addr, a->ai_addrlen, why);
+            if (result != Result::Failed) break;
+        }
+        freeaddrinfo(found);
+        return result;
+    }
+
+    Result Write(const QByteArray& bytes, QString* why)
+    {
+        qint64 done = 0;
+        while (done < bytes.size()) {
+            if (!Wait(POLLOUT)) return Result::TimedOut;
+            const ssize_t n =
+                ::send(fd_, bytes.constData() + done, static_cast<size_t>(bytes.size() - done), MSG_NOSIGNAL);
+            if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+            if (n <= 0) return Error(nullptr, why);
+            done += n;
+        }
+        return Result::Done;
+    }
+
+    // Reads the whole answer: its header and, by its length, its body.
+    Result ReadAnswer(QByteArray* answer, QString* why)
+    {
+        qint64 wanted = -1;
+        for (;;) {
+            const int end = answer->indexOf("\r\n\r\n");
+            if (end >= 0 && wanted < 0) {
+                static const QRegularExpression length(QStringLiteral("\\r\\ncontent-length:\\s*(\\d+)"),
+                                                       QRegularExpression::CaseInsensitiveOption);
+                const auto m = length.match(QString::fromLatin1(answer->left(end + 2)));
+                wanted = m.hasMatch() ? end + 4 + m.captured(1).toLongLong() : std::numeric_limits<qint64>::max();
+            }
+            if (wanted >= 0 && answer->size() >= wanted) return Result::Done;
+            if (!Wait(POLLIN)) return Result::TimedOut;
+            char buffer[4096];
+            const ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
+            if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+            if (n < 0) return Error(nullptr, why);
+            if (n == 0)
+                return end >= 0 || answer->indexOf("\r\n\r\n") >= 0 ? Result::Done
+                                                                    : Error("the connection was closed", why);
+            answer->append(buffer, static_cast<qsizetype>(n));
+        }
+    }
+
+private:
+    Result Open(int family, const sockaddr* address, socklen_t size, QString* why)
+    {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = ::socket(family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (fd_ < 0) return Error(nullptr, why);
+        if (::connect(fd_, address, size) == 0) return Result::Done;
+        if (errno != EINPROGRESS && errno != EAGAIN) return Error(nullptr, why);
+        if (!Wait(POLLOUT)) return Result::TimedOut;
+        int error = 0;
+        socklen_t length = sizeof error;
+        getsockopt(fd_, SOL_SOCKET, SO_ERROR, &error, &length);
+        if (error == 0) return Result::Done;
+        errno = error;
+        return Error(nullptr, why);
+    }
+
+    bool Wait(short events) const
+    {
+        pollfd p{fd_, events, 0};
+        const int ms = static_cast<int>(PrintSystemWait() * 1000);
+        for (;;) {
+            const int n = ::poll(&p, 1, ms);
+            if (n < 0 && errno == EINTR) continue;
+            return n > 0;
+        }
+    }
+
+    static Result Error(const char* text, QString* why)
+    {
+        *why = text ? QString::fromUtf8(text) : QString::fromLocal8Bit(std::strerror(errno));
+        return Result::Failed;
+    }
+
+    int fd_ = -1;
+};
+
+void AddAttribute(QByteArray& ipp, char tag, const QByteArray& name, const QByteArray& value)
+{
+    auto add16 = [&ipp](qsizetype n) {
+        ipp.append(static_cast<char>((n >> 8) & 0xff));
+        ipp.append(static_cast<char>(n & 0xff));
+    };
+    ipp.append(tag);
+    add16(name.size());
+    ipp.append(name);
+    add16(value.size());
+    ipp.append(value);
+}
+
+// The status code of an IPP answer and its status-message, if any.
+int IppStatus(const QByteArray& body, QString* message)
+{
+    if (body.size() < 8) return -1;
+    const auto byte = [&body](qsizetype i) { return static_cast<unsigned char>(body[i]); };
+    const int status = byte(2) << 8 | byte(3);
+    qsizetype i = 8;
+    while (i < body.size() && byte(i) != 0x03) {
+        const unsigned char tag = byte(i++);
+        if (tag < 0x10) continue;  // a group begins
+        if (i + 2 > body.size()) break;
+        const int nameLength = byte(i) << 8 | byte(i + 1);
+        i += 2;
+        const QByteArray name = body.mid(i, nameLength);
+        i += nameLength;
+        if (i + 2 > body.size()) break;
+        const int valueLength = byte(i) << 8 | byte(i + 1);
+        i += 2;
+        if (name == "status-message") *message = QString::fromUtf8(body.mid(i, valueLength));
+        i += valueLength;
+    }
+    return status;
+}
+
 // Hands the file to the printer; false with the sentence for the user when
 // the job was not taken.
 bool SendJob(const QString& printer, const QString& file, QString* failure)
@@ -211,35 +369,71 @@ bool SendJob(const QString& printer, const QString& file, QString* failure)
                        .arg(label);
         return false;
     }
-    Connection connection;
-    if (!connection.Get()) {
-        *failure = connection.TimedOut()
-                       ? QStringLiteral(
-                             "The print system did not answer within %1 seconds, so the job for %2 was "
-                             "not sent.")
-                             .arg(PrintSystemWait())
-                             .arg(label)
-                       : QStringLiteral(
-                             "The print system could not be reached (%1: %2), so the job for %3 was not "
-                             "sent.")
-                             .arg(connection.Server(), connection.Reason(), label);
+    QFile document(file);
+    if (!document.open(QIODevice::ReadOnly)) {
+        *failure = QStringLiteral("The report could not be prepared for %1: %2; nothing was printed.")
+                       .arg(label, document.errorString());
         return false;
     }
-    const QByteArray destination = printer.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
-    if (cups.printFile(connection.Get(), destination.constData(), QFile::encodeName(file).constData(),
-                       "Sorvane Results", 0, nullptr) != 0)
-        return true;
-    if (connection.TimedOut()) {
+    const QByteArray pdf = document.readAll();
+
+    const QByteArray queue = QUrl::toPercentEncoding(printer.section(QLatin1Char('/'), 0, 0));
+    const QByteArray resource = "/printers/" + queue;
+    QByteArray ipp;
+    ipp.append("\x02\x00\x00\x02\x00\x00\x00\x01\x01", 9);  // IPP 2.0, Print-Job, request 1, operation group
+    AddAttribute(ipp, '\x47', "attributes-charset", "utf-8");
+    AddAttribute(ipp, '\x48', "attributes-natural-language", "en");
+    AddAttribute(ipp, '\x45', "printer-uri", "ipp://localhost" + resource);
+    const passwd* user = getpwuid(geteuid());
+    AddAttribute(ipp, '\x42', "requesting-user-name", user ? QByteArray(user->pw_name) : QByteArray("anonymous"));
+    AddAttribute(ipp, '\x42', "job-name", "Sorvane Results");
+    AddAttribute(ipp, '\x49', "document-format", "application/pdf");
+    ipp.append('\x03');
+    const QByteArray head = "POST " + resource +
+                            " HTTP/1.1\r\nHost: localhost\r\nContent-Type: application/ipp\r\n"
+                            "Content-Length: " +
+                            QByteArray::number(ipp.size() + pdf.size()) + "\r\nConnection: close\r\n\r\n";
+
+    const char* host = cups.server();
+    const QString server = LibraryText(host, QStringLiteral("localhost"));
+    JobSocket socket;
+    QString why;
+    JobSocket::Result result = socket.Connect(host ? QByteArray(host) : QByteArray("localhost"), cups.port(), &why);
+    if (result == JobSocket::Result::Failed) {
+        *failure = QStringLiteral("The print system could not be reached (%1: %2), so the job for %3 was not sent.")
+                       .arg(server, why, label);
+        return false;
+    }
+    if (result == JobSocket::Result::Done) result = socket.Write(head + ipp + pdf, &why);
+    QByteArray answer;
+    if (result == JobSocket::Result::Done) result = socket.ReadAnswer(&answer, &why);
+    if (result == JobSocket::Result::TimedOut) {
         *failure = QStringLiteral(
                        "The print system stopped answering for more than %1 seconds while the job for %2 "
                        "was sent; the job may not have been printed.")
                        .arg(PrintSystemWait())
                        .arg(label);
-    } else {
-        // The library may have no text for the error.
-        const QString reason = LibraryText(cups.lastErrorString(), QStringLiteral("no reason was given."));
-        *failure = QStringLiteral("The printer \"%1\" refused the print job: %2").arg(printer, reason);
+        return false;
     }
+    if (result == JobSocket::Result::Failed) {
+        *failure = QStringLiteral(
+                       "The connection to the print system (%1) broke while the job for %2 was sent (%3); "
+                       "the job may not have been printed.")
+                       .arg(server, label, why);
+        return false;
+    }
+    const int end = answer.indexOf("\r\n\r\n");
+    const QByteArray statusLine = answer.left(answer.indexOf("\r\n"));
+    const int http = statusLine.split(' ').value(1).toInt();
+    QString message;
+    const int status = http == 200 ? IppStatus(answer.mid(end + 4), &message) : -1;
+    if (http == 200 && status >= 0 && status <= 0xff) return true;
+    QString reason = message;
+    if (reason.isEmpty())
+        reason = http != 200   ? QString::fromLatin1(statusLine.mid(statusLine.indexOf(' ') + 1)) + QStringLiteral(".")
+                 : status >= 0 ? QStringLiteral("IPP status 0x%1.").arg(status, 4, 16, QLatin1Char('0'))
+                               : QStringLiteral("no reason was given.");
+    *failure = QStringLiteral("The printer \"%1\" refused the print job: %2").arg(printer, reason);
     return false;
 }
 
