@@ -505,6 +505,24 @@ private slots:
         QCOMPARE(RowCell(out, 1)->column, 21);
     }
 
+    void barsAreColumnBars()
+    {
+        // Every bar of both tables, heading and rows, is drawn as a column
+        // bar, and nothing else is.
+        IOWA d = StartRecord({12, 24, 36});
+        d.Opt(OptShowLoads) = 2;
+        RecordingTextOut out;
+        PrintResultsTo(d, out);
+        int bars = 0;
+        for (const auto& item : out.items) {
+            QCOMPARE(item.bar, item.text == QStringLiteral("|"));
+            bars += item.bar;
+        }
+        // The diameter headings' (two beside the deflection note, one on
+        // loads), then three per column heading and per row of each table.
+        QCOMPARE(bars, 2 + 1 + 2 * (3 + 3 * 15));
+    }
+
     void cellsOfEveryColumn()
     {
         // The cell of column k uses diameter k, and its bar stands at c - 7.
