@@ -34,6 +34,8 @@ using TimeoutCallback = int (*)(Http*, void*);
 
 constexpr int kOpCupsGetDefault = 0x4001;
 constexpr int kOpCupsGetPrinters = 0x4002;
+constexpr int kOpGetPrinterAttributes = 0x000b;
+constexpr int kTagUri = 0x45;
 constexpr int kTagOperation = 0x01;
 constexpr int kTagZero = 0x00;
 constexpr int kTagKeyword = 0x44;
@@ -379,23 +381,26 @@ bool SendJob(const QString& printer, const QString& file, QString* failure)
 
     const QByteArray queue = QUrl::toPercentEncoding(printer.section(QLatin1Char('/'), 0, 0));
     const QByteArray resource = "/printers/" + queue;
+    const char* host = cups.server();
+    const QString server = LibraryText(host, QStringLiteral("localhost"));
+    // A scheduler on a local socket is "localhost" to itself.
+    const QByteArray authority =
+        !host || host[0] == '/' ? QByteArray("localhost") : QByteArray(host) + ":" + QByteArray::number(cups.port());
     QByteArray ipp;
     ipp.append("\x02\x00\x00\x02\x00\x00\x00\x01\x01", 9);  // IPP 2.0, Print-Job, request 1, operation group
     AddAttribute(ipp, '\x47', "attributes-charset", "utf-8");
     AddAttribute(ipp, '\x48', "attributes-natural-language", "en");
-    AddAttribute(ipp, '\x45', "printer-uri", "ipp://localhost" + resource);
+    AddAttribute(ipp, '\x45', "printer-uri", "ipp://" + authority + resource);
     const passwd* user = getpwuid(geteuid());
     AddAttribute(ipp, '\x42', "requesting-user-name", user ? QByteArray(user->pw_name) : QByteArray("anonymous"));
     AddAttribute(ipp, '\x42', "job-name", "Sorvane Results");
     AddAttribute(ipp, '\x49', "document-format", "application/pdf");
     ipp.append('\x03');
-    const QByteArray head = "POST " + resource +
-                            " HTTP/1.1\r\nHost: localhost\r\nContent-Type: application/ipp\r\n"
-                            "Content-Length: " +
-                            QByteArray::number(ipp.size() + pdf.size()) + "\r\nConnection: close\r\n\r\n";
+    const QByteArray head =
+        "POST " + resource + " HTTP/1.1\r\nHost: " + authority +
+        "\r\nContent-Type: application/ipp\r\nContent-Length: " + QByteArray::number(ipp.size() + pdf.size()) +
+        "\r\nConnection: close\r\n\r\n";
 
-    const char* host = cups.server();
-    const QString server = LibraryText(host, QStringLiteral("localhost"));
     JobSocket socket;
     QString why;
     JobSocket::Result result = socket.Connect(host ? QByteArray(host) : QByteArray("localhost"), cups.port(), &why);
@@ -451,6 +456,37 @@ void SetPrintServerForTests(const QString& server)
     cups.setServer(server.isEmpty() ? nullptr : name.constData());
 }
 
+namespace {
+
+// Asks one question on the connection; nullptr when it failed, with found
+// filled in as the failure. A "not found" answer is an answer.
+Ipp* Ask(Connection& connection, int operation, const char* const* attributes, int count, const QByteArray& uri,
+         PrintQueues& found)
+{
+    const CupsClient& cups = Cups();
+    connection.Restart();
+    Ipp* request = cups.newRequest(operation);
+    if (!uri.isEmpty()) {
+        const char* const value[] = {uri.constData()};
+        cups.addStrings(request, kTagOperation, kTagUri, "printer-uri", 1, nullptr, value);
+    }
+    cups.addStrings(request, kTagOperation, kTagKeyword, "requested-attributes", count, nullptr, attributes);
+    Ipp* answer = cups.doRequest(connection.Get(), request, "/");
+    if (answer && (cups.status(answer) <= 0xff || cups.status(answer) == kStatusNotFound)) return answer;
+    if (connection.TimedOut()) {
+        found.outcome = PrintQueues::Outcome::NoAnswer;
+        found.reason = connection.Server();
+    } else {
+        found.outcome = PrintQueues::Outcome::Unreachable;
+        found.reason = QStringLiteral("%1: %2").arg(
+            connection.Server(), LibraryText(cups.lastErrorString(), QStringLiteral("no reason was given")));
+    }
+    if (answer) cups.remove(answer);
+    return nullptr;
+}
+
+}  // namespace
+
 PrintQueues FindPrinters()
 {
     PrintQueues found;
@@ -461,40 +497,20 @@ PrintQueues FindPrinters()
     }
     Connection connection;
     if (!connection.Get()) {
-        found.outcome = connection.TimedOut() ? PrintQueues::Outcome::NoAnswer : PrintQueues::Outcome::Unreachable;
-        found.reason = QStringLiteral("%1: %2").arg(connection.Server(), connection.Reason());
+        const bool late = connection.TimedOut();
+        found.outcome = late ? PrintQueues::Outcome::NoAnswer : PrintQueues::Outcome::Unreachable;
+        found.reason =
+            late ? connection.Server() : QStringLiteral("%1: %2").arg(connection.Server(), connection.Reason());
         return found;
     }
 
-    // Every printer, with its default paper.
-    const char* const wanted[] = {"printer-name", "media-default"};
-    Ipp* request = cups.newRequest(kOpCupsGetPrinters);
-    cups.addStrings(request, kTagOperation, kTagKeyword, "requested-attributes", 2, nullptr, wanted);
-    Ipp* answer = cups.doRequest(connection.Get(), request, "/");
-    if (!answer || cups.status(answer) > 0xff) {
-        const bool none = answer && cups.status(answer) == kStatusNotFound;
-        const QString why = LibraryText(cups.lastErrorString(), QStringLiteral("no reason was given"));
-        if (answer) cups.remove(answer);
-        if (none) {
-            found.outcome = PrintQueues::Outcome::NoPrinters;
-            return found;
-        }
-        found.outcome = connection.TimedOut() ? PrintQueues::Outcome::NoAnswer : PrintQueues::Outcome::Unreachable;
-        found.reason = QStringLiteral("%1: %2").arg(connection.Server(), why);
-        return found;
-    }
-    QStringList media;
-    // The answer lists the attributes of one printer after another; a
-    // printer without a default paper gets an empty one.
+    // Every printer.
+    const char* const names[] = {"printer-name"};
+    Ipp* answer = Ask(connection, kOpCupsGetPrinters, names, 1, QByteArray(), found);
+    if (!answer) return found;
     for (IppAttribute* a = cups.find(answer, "printer-name", kTagZero); a;
-         a = cups.findNext(answer, "printer-name", kTagZero)) {
+         a = cups.findNext(answer, "printer-name", kTagZero))
         found.printers << QString::fromUtf8(cups.string(a, 0, nullptr));
-        media << QString();
-    }
-    int index = -1;
-    for (IppAttribute* a = cups.find(answer, "media-default", kTagZero); a && index + 1 < media.size();
-         a = cups.findNext(answer, "media-default", kTagZero))
-        media[++index] = QString::fromUtf8(cups.string(a, 0, nullptr));
     cups.remove(answer);
     if (found.printers.isEmpty()) {
         found.outcome = PrintQueues::Outcome::NoPrinters;
@@ -504,30 +520,28 @@ PrintQueues FindPrinters()
     // The default: the client's own choice, else the scheduler's.
     QString name = ClientDefault();
     if (name.isEmpty()) {
-        connection.Restart();
-        const char* const names[] = {"printer-name"};
-        request = cups.newRequest(kOpCupsGetDefault);
-        cups.addStrings(request, kTagOperation, kTagKeyword, "requested-attributes", 1, nullptr, names);
-        answer = cups.doRequest(connection.Get(), request, "/");
-        if (!answer) {
-            found.outcome = connection.TimedOut() ? PrintQueues::Outcome::NoAnswer : PrintQueues::Outcome::Unreachable;
-            found.reason = QStringLiteral("%1: %2").arg(
-                connection.Server(), LibraryText(cups.lastErrorString(), QStringLiteral("no reason was given")));
-            return found;
-        }
+        answer = Ask(connection, kOpCupsGetDefault, names, 1, QByteArray(), found);
+        if (!answer) return found;
         if (cups.status(answer) <= 0xff)
             if (IppAttribute* a = cups.find(answer, "printer-name", kTagZero))
                 name = QString::fromUtf8(cups.string(a, 0, nullptr));
         cups.remove(answer);
     }
-    const int at = found.printers.indexOf(name);
-    if (at < 0) {
+    if (!found.printers.contains(name)) {
         found.outcome = PrintQueues::Outcome::NoDefault;
         return found;
     }
+
+    // Its paper.
+    const char* const media[] = {"media-default"};
+    const QByteArray uri = "ipp://localhost/printers/" + QUrl::toPercentEncoding(name);
+    answer = Ask(connection, kOpGetPrinterAttributes, media, 1, uri, found);
+    if (!answer) return found;
+    IppAttribute* a = cups.status(answer) <= 0xff ? cups.find(answer, "media-default", kTagZero) : nullptr;
+    found.page = PageOfMedia(a ? QString::fromUtf8(cups.string(a, 0, nullptr)) : QString());
+    cups.remove(answer);
     found.outcome = PrintQueues::Outcome::Found;
     found.printer = name;
-    found.page = PageOfMedia(media[at]);
     return found;
 }
 
