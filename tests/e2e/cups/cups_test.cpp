@@ -444,6 +444,33 @@ private slots:
         QCOMPARE(printer.DocumentsHandedOver(), 0);
         QVERIFY(NewDocuments().isEmpty());
     }
+
+    void noTemporaryFolderIsSaidSo()
+    {
+        // A file where the temporary folder should be.
+        const QByteArray before = qgetenv("TMPDIR");
+        QTemporaryDir dir;
+        QFile notAFolder(dir.filePath("tmp"));
+        QVERIFY(notAFolder.open(QIODevice::WriteOnly));
+        notAFolder.close();
+        qputenv("TMPDIR", QFile::encodeName(notAFolder.fileName()));
+        PrinterTextOut printer(PrinterTextOut::Printer{QString::fromLatin1(kQueue)});
+        SetReportOutputForTests(&printer);
+        IOWA d = StartRecord({12});
+        MsgRecorder messages;
+        PrintResults(d);
+        if (before.isNull()) qunsetenv("TMPDIR");
+        else qputenv("TMPDIR", before);
+
+        QCOMPARE(messages.shown.size(), std::size_t(1));
+        QVERIFY2(messages.shown[0].text.startsWith(
+                     QStringLiteral("The report could not be prepared for the printer \"%1\": no temporary folder "
+                                    "could be made for it (")
+                         .arg(kQueue)),
+                 qPrintable(messages.shown[0].text));
+        QVERIFY(messages.shown[0].text.endsWith(QStringLiteral("); nothing was printed.")));
+        QVERIFY(NewDocuments().isEmpty());
+    }
 };
 
 int main(int argc, char** argv)
