@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -21,6 +20,7 @@
 #include <grp.h>
 #include <pwd.h>
 #include <set>
+#include <sys/resource.h>
 #include <string>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -183,6 +183,13 @@ public:
 
     ~Scheduler() { Stop(); }
 
+    // Freezes the scheduler (it keeps its socket, so connections are still
+    // taken, and answers nothing) or lets it go on.
+    void Freeze(bool frozen)
+    {
+        if (pid_ > 0) kill(pid_, frozen ? SIGSTOP : SIGCONT);
+    }
+
     // The job documents in the spool folder.
     QStringList Documents() const { return QDir(spool).entryList({"d*-001"}, QDir::Files, QDir::Name); }
 
@@ -250,12 +257,20 @@ private slots:
     void initTestCase()
     {
         if (!theScheduler->reason.isEmpty()) QSKIP(qPrintable(theScheduler->reason));
-        // Qt sees our queue as the default printer.
-        QCOMPARE(QPrinterInfo::defaultPrinter().printerName(), QString::fromLatin1(kQueue));
+        // The program sees our queue as the default printer.
+        const PrintQueues queues = FindPrinters();
+        QCOMPARE(int(queues.outcome), int(PrintQueues::Outcome::Found));
+        QCOMPARE(queues.printer, QString::fromLatin1(kQueue));
+        QCOMPARE(queues.printers, QStringList{QString::fromLatin1(kQueue)});
     }
 
     void init() { before_ = theScheduler->Documents(); }
-    void cleanup() { SetReportOutputForTests(nullptr); }
+    void cleanup()
+    {
+        SetReportOutputForTests(nullptr);
+        SetPrintSystemWaitForTests(0);
+        theScheduler->Freeze(false);
+    }
 
     void oneReportIsOneJob()
     {
@@ -340,7 +355,7 @@ private slots:
         protected:
             bool StartNextSheet() override { return false; }
         };
-        FailingSecondSheet printer(QPrinterInfo::defaultPrinter());
+        FailingSecondSheet printer(PrinterTextOut::Printer{QString::fromLatin1(kQueue)});
         SetReportOutputForTests(&printer);
         IOWA d = StartRecord({12});
         d.DepthIn = {0, 12, 1200, 12};
@@ -351,6 +366,109 @@ private slots:
                  QStringLiteral("Page 2 could not be started on the printer \"%1\"; the print job was cancelled and "
                                 "nothing of it was printed.")
                      .arg(kQueue));
+        QVERIFY(NewDocuments().isEmpty());
+    }
+
+    void frozenSchedulerIsReportedInTime_data()
+    {
+        // Where the scheduler stops answering: before the printers are
+        // known, or once the job is on its way.
+        QTest::addColumn<bool>("whileSending");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("finding the printer")
+            << false << QStringLiteral("The print system did not answer within 2 seconds (");
+        QTest::newRow("sending the job")
+            << true
+            << QStringLiteral(
+                   "The print system stopped answering for more than 2 seconds while the job for the "
+                   "printer \"%1\" was sent; the job may not have been printed.")
+                   .arg(kQueue);
+    }
+
+    void frozenSchedulerIsReportedInTime()
+    {
+        QFETCH(bool, whileSending);
+        QFETCH(QString, message);
+        SetPrintSystemWaitForTests(2);
+        std::unique_ptr<PrinterTextOut> printer;
+        if (whileSending) {
+            printer = std::make_unique<PrinterTextOut>(PrinterTextOut::Printer{QString::fromLatin1(kQueue)});
+            SetReportOutputForTests(printer.get());
+        }
+        IOWA d = StartRecord({12, 24});
+        MsgRecorder messages;
+        theScheduler->Freeze(true);
+        QElapsedTimer clock;
+        clock.start();
+        PrintResults(d);
+        const qint64 took = clock.elapsed();
+        theScheduler->Freeze(false);
+
+        QVERIFY2(took < 8000, qPrintable(QString::number(took)));  // a few waits of 2 s at most
+        QCOMPARE(messages.shown.size(), std::size_t(1));
+        QCOMPARE(messages.shown[0].title, QStringLiteral("Print Output"));
+        QCOMPARE(messages.shown[0].icon, MsgIcon::Error);
+        QVERIFY2(messages.shown[0].text.startsWith(message), qPrintable(messages.shown[0].text));
+        if (printer) QCOMPARE(printer->DocumentsHandedOver(), 0);
+
+        // The scheduler, going on, serves the next print. (The job it was
+        // sent while frozen may come in too: it had been written whole.)
+        SetReportOutputForTests(nullptr);
+        const QStringList before = NewDocuments();
+        PrintResults(d);
+        QCOMPARE(messages.shown.size(), std::size_t(1));
+        QTRY_VERIFY(NewDocuments().size() > before.size());
+    }
+
+    void reportThatCannotBeWrittenIsNotSent()
+    {
+        // The temporary folder takes only part of the report.
+        PrinterTextOut printer(PrinterTextOut::Printer{QString::fromLatin1(kQueue)});
+        SetReportOutputForTests(&printer);
+        IOWA d = StartRecord({12, 24, 36});
+        MsgRecorder messages;
+        rlimit before{};
+        getrlimit(RLIMIT_FSIZE, &before);
+        rlimit limit = before;
+        limit.rlim_cur = 3000;
+        void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        PrintResults(d);
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, handler);
+
+        QCOMPARE(messages.shown.size(), std::size_t(1));
+        QCOMPARE(messages.shown[0].text,
+                 QStringLiteral("The report could not be prepared for the printer \"%1\": %2; nothing was printed.")
+                     .arg(kQueue, QString::fromLocal8Bit(std::strerror(EFBIG))));
+        QCOMPARE(printer.DocumentsHandedOver(), 0);
+        QVERIFY(NewDocuments().isEmpty());
+    }
+
+    void noTemporaryFolderIsSaidSo()
+    {
+        // A file where the temporary folder should be.
+        const QByteArray before = qgetenv("TMPDIR");
+        QTemporaryDir dir;
+        QFile notAFolder(dir.filePath("tmp"));
+        QVERIFY(notAFolder.open(QIODevice::WriteOnly));
+        notAFolder.close();
+        qputenv("TMPDIR", QFile::encodeName(notAFolder.fileName()));
+        PrinterTextOut printer(PrinterTextOut::Printer{QString::fromLatin1(kQueue)});
+        SetReportOutputForTests(&printer);
+        IOWA d = StartRecord({12});
+        MsgRecorder messages;
+        PrintResults(d);
+        if (before.isNull()) qunsetenv("TMPDIR");
+        else qputenv("TMPDIR", before);
+
+        QCOMPARE(messages.shown.size(), std::size_t(1));
+        QVERIFY2(messages.shown[0].text.startsWith(
+                     QStringLiteral("The report could not be prepared for the printer \"%1\": no temporary folder "
+                                    "could be made for it (")
+                         .arg(kQueue)),
+                 qPrintable(messages.shown[0].text));
+        QVERIFY(messages.shown[0].text.endsWith(QStringLiteral("); nothing was printed.")));
         QVERIFY(NewDocuments().isEmpty());
     }
 };
