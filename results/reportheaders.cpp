@@ -52,8 +52,8 @@ void LiveLoadLines(IOWA& d, TextOut& out)
     if (type == 6) {
         // The marks print in the report's own face, so the face in force
         // before them is in force after them.
-        Say(out, QStringLiteral(" (pipe ") + DirectionMark(d.Opt(OptPipeDir)) + QStringLiteral(", travel ") +
-                     DirectionMark(d.Opt(OptTravelDir)) + QStringLiteral(")"));
+        out.Print(QStringLiteral(" (pipe ") + DirectionMark(d.Opt(OptPipeDir)) + QStringLiteral(", travel ") +
+                  DirectionMark(d.Opt(OptTravelDir)) + QStringLiteral(")"));
     }
     out.Tab(53);
     PrintValueAndUnit(out, QStringLiteral("Effective Length of Wheel Load: "), ShownEffectiveLength(d), 2,
