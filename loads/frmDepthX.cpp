@@ -52,24 +52,23 @@ frmDepthX::frmDepthX(IOWA& d, QWidget* parent) : Form(parent), d_(d)
     setFont(MakeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
 
     MakeLabel(this, QStringLiteral("Label1"),
-              QStringLiteral("Enter values and then CLICK ON Continue or PRESS Enter.  PRESS F1 for Help."), Margin, 120,
-              FormWidth - 2 * Margin, 300, Qt::AlignCenter);
+              QStringLiteral("Enter values and then CLICK ON Continue or PRESS Enter.  PRESS F1 for Help."), Margin,
+              120, FormWidth - 2 * Margin, 300, Qt::AlignCenter);
     lblDepthXTitle = MakeLabel(this, QStringLiteral("lblDepthXTitle"), QString(), Margin, 600, FormWidth - 2 * Margin,
                                300, Qt::AlignCenter);
 
     for (int k = 1; k <= 3; ++k) {
         const int top = RowTop + (k - 1) * RowStep;
-        MakeLabel(this, QStringLiteral("lblAlphaXH%1").arg(k), QString::fromLatin1(Alphas[k]), Margin, top,
-                  AlphaWidth, BoxHeight);
+        MakeLabel(this, QStringLiteral("lblAlphaXH%1").arg(k), QString::fromLatin1(Alphas[k]), Margin, top, AlphaWidth,
+                  BoxHeight);
         QLabel* desc = MakeLabel(this, QStringLiteral("lblDescOfXH%1").arg(k), QString::fromLatin1(Descriptions[k]),
                                  DescLeft, top - 90, DescWidth, 495, Qt::AlignRight | Qt::AlignVCenter);
         desc->setWordWrap(true);
-        txtXH[k] = MakeTextBox(this, QStringLiteral("txtXH%1").arg(k), BoxLeft, top, BoxWidth, BoxHeight,
-                               Qt::AlignCenter);
+        txtXH[k] =
+            MakeTextBox(this, QStringLiteral("txtXH%1").arg(k), BoxLeft, top, BoxWidth, BoxHeight, Qt::AlignCenter);
     }
-    btnContinue =
-        MakeButton(this, QStringLiteral("btnContinue"), QStringLiteral("Continue"), BoxLeft, ButtonTop, BoxWidth,
-                   ButtonHeight);
+    btnContinue = MakeButton(this, QStringLiteral("btnContinue"), QStringLiteral("Continue"), BoxLeft, ButtonTop,
+                             BoxWidth, ButtonHeight);
 
     setTabOrder(txtXH[1], txtXH[2]);
     setTabOrder(txtXH[2], txtXH[3]);

@@ -58,8 +58,8 @@ frmELoadInfo::frmELoadInfo(IOWA& d, QWidget* parent) : Form(parent), d_(d)
                        TrenchTop, InnerWidth, 255);
     Label2 = MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("ENTER -"), Margin, TrenchTop + 300, 840, 495,
                        Qt::AlignLeft | Qt::AlignTop);
-    lblDescOfParam7 = MakeLabel(this, QStringLiteral("lblDescOfParam7"), QString(), Margin + 900, TrenchTop + 300,
-                                3960, 720, Qt::AlignLeft | Qt::AlignTop);
+    lblDescOfParam7 = MakeLabel(this, QStringLiteral("lblDescOfParam7"), QString(), Margin + 900, TrenchTop + 300, 3960,
+                                720, Qt::AlignLeft | Qt::AlignTop);
     lblDescOfParam7->setWordWrap(true);
     txtParam7 = MakeTextBox(this, QStringLiteral("txtParam7"), FormWidth - Margin - 1200, TrenchTop + 360, 1200, 315,
                             Qt::AlignCenter);
@@ -73,9 +73,9 @@ frmELoadInfo::frmELoadInfo(IOWA& d, QWidget* parent) : Form(parent), d_(d)
     optNP1[2] = MakeOption(units, QStringLiteral("optNP1_2"), QStringLiteral("kg / m"), 1440, 630, 1080, 270);
     optNP1[3] = MakeOption(units, QStringLiteral("optNP1_3"), QStringLiteral("kN / m"), 2640, 630, 1080, 270);
 
-    btnContinue = MakeButton(this, QStringLiteral("btnContinue"), QStringLiteral("Continue"),
-                             FormWidth - Margin - ButtonWidth, UnitsTop + UnitsHeight - ButtonHeight, ButtonWidth,
-                             ButtonHeight);
+    btnContinue =
+        MakeButton(this, QStringLiteral("btnContinue"), QStringLiteral("Continue"), FormWidth - Margin - ButtonWidth,
+                   UnitsTop + UnitsHeight - ButtonHeight, ButtonWidth, ButtonHeight);
 
     // Tab order: the box, Continue, then the options as they stand.
     setTabOrder(txtParam7, btnContinue);

@@ -83,8 +83,8 @@ frmMu::frmMu(IOWA& d, QWidget* parent) : Form(parent), d_(d)
                   120, ClientWidth - 240, 480, Qt::AlignCenter);
     Label13->setWordWrap(true);
 
-    lblUnitsOfWtNP2 =
-        MakeLabel(this, QStringLiteral("lblUnitsOfWtNP2"), QString(), WtLeft, HeadingTop, WtWidth, 255, Qt::AlignCenter);
+    lblUnitsOfWtNP2 = MakeLabel(this, QStringLiteral("lblUnitsOfWtNP2"), QString(), WtLeft, HeadingTop, WtWidth, 255,
+                                Qt::AlignCenter);
     // The kappa-mu heading: "km" in the Symbol face shows as the Greek letters.
     auto* Label2 = MakeLabel(this, QStringLiteral("Label2"), SymbolText(QStringLiteral("km")), MuLeft, HeadingTop,
                              MuWidth, 255, Qt::AlignCenter);
@@ -98,10 +98,10 @@ frmMu::frmMu(IOWA& d, QWidget* parent) : Form(parent), d_(d)
         const int top = k <= 8 ? RowTop + (k - 1) * RowStep : Row9Top;
         optNP2[k] = MakeOption(this, QStringLiteral("optNP2_%1").arg(k), QString(), OptionLeft, top + 15, 300, 285);
         if (k == 9) break;
-        lblWtNP2[k] = MakeLabel(this, QStringLiteral("lblWtNP2_%1").arg(k), QString(), WtLeft, top, WtWidth,
-                                RowHeight, Qt::AlignCenter);
-        lblMuNP2[k] = MakeLabel(this, QStringLiteral("lblMuNP2_%1").arg(k), QString(), MuLeft, top, MuWidth,
-                                RowHeight, Qt::AlignCenter);
+        lblWtNP2[k] = MakeLabel(this, QStringLiteral("lblWtNP2_%1").arg(k), QString(), WtLeft, top, WtWidth, RowHeight,
+                                Qt::AlignCenter);
+        lblMuNP2[k] = MakeLabel(this, QStringLiteral("lblMuNP2_%1").arg(k), QString(), MuLeft, top, MuWidth, RowHeight,
+                                Qt::AlignCenter);
         MakeLabel(this, QStringLiteral("Label%1").arg(k + 3), QString::fromLatin1(MaterialNames[k]), MaterialLeft, top,
                   MaterialWidth, RowHeight);
     }
@@ -122,16 +122,16 @@ frmMu::frmMu(IOWA& d, QWidget* parent) : Form(parent), d_(d)
     optEnglish = MakeOption(units, QStringLiteral("optEnglish"), QStringLiteral("Lb / Ft ^ 3"), 240, 300, 1500, 270);
     optMetric = MakeOption(units, QStringLiteral("optMetric"), QStringLiteral("kg / m ^ 3"), 240, 630, 1500, 270);
 
-    btnContinue = MakeButton(this, QStringLiteral("btnContinue"), QStringLiteral("Continue"),
-                             ClientWidth - 240 - ButtonWidth, FrameTop + 1020 - ButtonHeight, ButtonWidth,
-                             ButtonHeight);
+    btnContinue =
+        MakeButton(this, QStringLiteral("btnContinue"), QStringLiteral("Continue"), ClientWidth - 240 - ButtonWidth,
+                   FrameTop + 1020 - ButtonHeight, ButtonWidth, ButtonHeight);
 
     // Tab order as the controls stand: the rows top to bottom (row 9 with its
     // two boxes), the unit options, Continue.
     QWidget* previous = optNP2[1];
-    for (QWidget* next : std::initializer_list<QWidget*>{optNP2[2], optNP2[3], optNP2[4], optNP2[5], optNP2[6],
-                                                         optNP2[7], optNP2[8], optNP2[9], txtWtNP2_9, txtMuNP2_9,
-                                                         optEnglish, optMetric, btnContinue}) {
+    for (QWidget* next :
+         std::initializer_list<QWidget*>{optNP2[2], optNP2[3], optNP2[4], optNP2[5], optNP2[6], optNP2[7], optNP2[8],
+                                         optNP2[9], txtWtNP2_9, txtMuNP2_9, optEnglish, optMetric, btnContinue}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -216,8 +216,7 @@ void frmMu::UnitClick(int code)
     if (d_.Opt(OptUnitWtUnits) == code) return;
     d_.Opt(OptUnitWtUnits) = static_cast<int16_t>(code);
     WriteWeights();
-    txtWtNP2_9->setText(
-        ToQString(FormatPattern(TableEntry(d_.BackfillUnitWt, d_.Opt(OptBackfill)) * Factor(), 0)));
+    txtWtNP2_9->setText(ToQString(FormatPattern(TableEntry(d_.BackfillUnitWt, d_.Opt(OptBackfill)) * Factor(), 0)));
     txtWtNP2_9->setFocus(Qt::OtherFocusReason);
     txtWtNP2_9->selectAll();
 }
