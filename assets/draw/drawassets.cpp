@@ -263,11 +263,7 @@ QImage DrawHandLeft()
     // Three folded fingers, stacked under it.
     for (int i = 0; i < 3; ++i) p.drawRoundedRect(QRectF(9.5, 8.5 + 2.8 * i, 7, 3.2), 1.6, 1.6);
     // The thumb, lying over the fingers.
-    QPainterPath thumb;
-    thumb.moveTo(19.5, 8.5);
-    thumb.cubicTo(16.5, 8.5, 13.5, 9.5, 12.5, 10.5);
-    thumb.lineTo(18.5, 11.0);
-    p.drawPath(thumb);
+    p.drawRoundedRect(QRectF(11.5, 8.5, 8, 3), 1.5, 1.5);
     p.end();
     return image;
 }
