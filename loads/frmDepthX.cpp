@@ -62,7 +62,7 @@ frmDepthX::frmDepthX(IOWA& d, QWidget* parent) : Form(parent), d_(d)
         MakeLabel(this, QStringLiteral("lblAlphaXH%1").arg(k), QString::fromLatin1(Alphas[k]), Margin, top, AlphaWidth,
                   BoxHeight);
         QLabel* desc = MakeLabel(this, QStringLiteral("lblDescOfXH%1").arg(k), QString::fromLatin1(Descriptions[k]),
-                                 DescLeft, top - 90, DescWidth, 495, Qt::AlignRight | Qt::AlignVCenter);
+                                 DescLeft, top - 90, DescWidth, 495, Qt::AlignLeft | Qt::AlignVCenter);
         desc->setWordWrap(true);
         txtXH[k] =
             MakeTextBox(this, QStringLiteral("txtXH%1").arg(k), BoxLeft, top, BoxWidth, BoxHeight, Qt::AlignCenter);

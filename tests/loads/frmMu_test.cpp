@@ -156,52 +156,66 @@ void BackfillTest::unitSwitchRewritesWeightsOnly()
 void BackfillTest::continueCases_data()
 {
     QTest::addColumn<int>("unitWt");
-    QTest::addColumn<QString>("weight");   // typed with Your Values selected
+    QTest::addColumn<QString>("weight");  // typed with Your Values selected
     QTest::addColumn<QString>("mu");
     QTest::addColumn<QString>("message");  // "" when the dialog closes
     QTest::addColumn<QString>("focus");
-    QTest::addColumn<float>("storedWt");   // row 9 after Continue
+    QTest::addColumn<float>("storedWt");  // row 9 after Continue
     QTest::addColumn<float>("storedMu");
-    QTest::addColumn<QString>("boxWt");    // the boxes after Continue
+    QTest::addColumn<QString>("boxWt");  // the boxes after Continue
     QTest::addColumn<QString>("boxMu");
 
     // Row 9 starts as Wet Sand's pair, 120 and 0.165; clicking Your Values
     // takes over the boxes, 1922 kg/m3 being a little under 120 lb/ft3.
-    QTest::newRow("2000 kg/m3 kept") << 2 << "2000" << "0.2" << "" << "" << 2000.0f / 16.01846f << 0.2f << "2000"
+    QTest::newRow("2000 kg/m3 kept") << 2 << "2000"
+                                     << "0.2"
+                                     << ""
+                                     << "" << 2000.0f / 16.01846f << 0.2f << "2000"
                                      << "0.2000";
-    QTest::newRow("weight 0 accepted") << 1 << "0" << "0.2" << "" << "" << 0.0f << 0.2f << "0"
+    QTest::newRow("weight 0 accepted") << 1 << "0"
+                                       << "0.2"
+                                       << ""
+                                       << "" << 0.0f << 0.2f << "0"
                                        << "0.2000";
-    QTest::newRow("no number as weight reads 0") << 1 << "abc" << "0.15" << "" << "" << 0.0f << 0.15f << "0"
+    QTest::newRow("no number as weight reads 0") << 1 << "abc"
+                                                 << "0.15"
+                                                 << ""
+                                                 << "" << 0.0f << 0.15f << "0"
                                                  << "0.1500";
-    QTest::newRow("weight -5 refused") << 1 << "-5" << "0.2" << WeightNegative << "txtWtNP2_9" << -5.0f << 0.2f
-                                       << "-5"
+    QTest::newRow("weight -5 refused") << 1 << "-5"
+                                       << "0.2" << WeightNegative << "txtWtNP2_9" << -5.0f << 0.2f << "-5"
                                        << "0.2000";
-    QTest::newRow("weight checked first") << 1 << "-5" << "0" << WeightNegative << "txtWtNP2_9" << -5.0f << 0.0f
-                                          << "-5"
+    QTest::newRow("weight checked first") << 1 << "-5"
+                                          << "0" << WeightNegative << "txtWtNP2_9" << -5.0f << 0.0f << "-5"
                                           << "0.0000";
-    QTest::newRow("kappa-mu 0 refused") << 1 << "120" << "0" << MuNotPositive << "txtMuNP2_9" << 120.0f << 0.0f
-                                        << "120"
+    QTest::newRow("kappa-mu 0 refused") << 1 << "120"
+                                        << "0" << MuNotPositive << "txtMuNP2_9" << 120.0f << 0.0f << "120"
                                         << "0.0000";
-    QTest::newRow("kappa-mu abc refused") << 1 << "120" << "abc" << MuNotPositive << "txtMuNP2_9" << 120.0f << 0.0f
-                                          << "120"
+    QTest::newRow("kappa-mu abc refused") << 1 << "120"
+                                          << "abc" << MuNotPositive << "txtMuNP2_9" << 120.0f << 0.0f << "120"
                                           << "0.0000";
-    QTest::newRow("kappa-mu showing 0.0000 refused") << 1 << "120" << "0.00004" << MuNotPositive << "txtMuNP2_9"
-                                                     << 120.0f << 0.00004f << "120"
-                                                     << "0.0000";
-    QTest::newRow("kappa-mu 0.00005 shows 0.0001") << 1 << "120" << "0.00005" << "" << "" << 120.0f << 0.00005f
-                                                   << "120"
+    QTest::newRow("kappa-mu showing 0.0000 refused")
+        << 1 << "120"
+        << "0.00004" << MuNotPositive << "txtMuNP2_9" << 120.0f << 0.00004f << "120"
+        << "0.0000";
+    QTest::newRow("kappa-mu 0.00005 shows 0.0001") << 1 << "120"
+                                                   << "0.00005"
+                                                   << ""
+                                                   << "" << 120.0f << 0.00005f << "120"
                                                    << "0.0001";
     // Too large for a float: refused before the checks, nothing stored, the
     // boxes keep what was typed.
-    QTest::newRow("weight 1e39") << 1 << "1e39" << "0" << TooLargeMessage("Unit Weight Of Soil value") << "txtWtNP2_9"
-                                 << 120.0f << 0.165f << "1e39"
+    QTest::newRow("weight 1e39") << 1 << "1e39"
+                                 << "0" << TooLargeMessage("Unit Weight Of Soil value") << "txtWtNP2_9" << 120.0f
+                                 << 0.165f << "1e39"
                                  << "0";
-    QTest::newRow("kappa-mu 1e39") << 2 << "-5" << "1e39" << TooLargeMessage("Kappa-Mu product") << "txtMuNP2_9"
+    QTest::newRow("kappa-mu 1e39") << 2 << "-5"
+                                   << "1e39" << TooLargeMessage("Kappa-Mu product") << "txtMuNP2_9"
                                    << 1922.0f / 16.01846f << 0.165f << "-5"
                                    << "1e39";
     QTest::newRow("3e38 lb/ft3 would overflow in kg/m3")
-        << 1 << "3e38" << "0.2" << TooLargeMessage("Unit Weight Of Soil value") << "txtWtNP2_9" << 120.0f << 0.165f
-        << "3e38"
+        << 1 << "3e38"
+        << "0.2" << TooLargeMessage("Unit Weight Of Soil value") << "txtWtNP2_9" << 120.0f << 0.165f << "3e38"
         << "0.2";
 }
 
