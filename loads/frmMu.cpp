@@ -88,7 +88,7 @@ frmMu::frmMu(IOWA& d, QWidget* parent) : Form(parent), d_(d)
     // The kappa-mu heading: "km" in the Symbol face shows as the Greek letters.
     auto* Label2 = MakeLabel(this, QStringLiteral("Label2"), SymbolText(QStringLiteral("km")), MuLeft, HeadingTop,
                              MuWidth, 255, Qt::AlignCenter);
-    Label2->setFont(MakeFont(QStringLiteral("Symbol"), 9.75, true));
+    Label2->setFont(MakeFont(QStringLiteral("Symbol"), 8.25, true));
     MakeLabel(this, QStringLiteral("Label3"), QStringLiteral("Material"), MaterialLeft, HeadingTop, 1500, 255);
     MakeRule(this, QStringLiteral("Line1"), WtLeft, WtWidth);
     MakeRule(this, QStringLiteral("Line2"), MuLeft, MuWidth);
