@@ -3,6 +3,8 @@
 //   sorvane_icon.png  32 x 32, 16 colours: a pipe in cross-section (a white
 //                     circle in a grey square) bedded in hatched soil.
 //   splash.png        564 x 445: the start-up picture behind the disclaimer.
+//   hand_left.png     30 x 20: a small white hand with its index finger
+//                     pointing left, at the boxes beside it.
 //
 // Build the target sorvane_draw_assets and run it offscreen:
 //   QT_QPA_PLATFORM=offscreen build/assets/sorvane_draw_assets assets/
@@ -238,6 +240,34 @@ QImage DrawSplash()
     return image.convertToFormat(QImage::Format_RGB888);
 }
 
+// A small hand pointing left: a white glove outline in black, the index
+// finger stretched out to the left, three folded fingers below it, the
+// thumb over them and a cuff at the right.
+QImage DrawHandLeft()
+{
+    QImage image(30, 20, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QPen outline(Qt::black, 1.0);
+    p.setPen(outline);
+    p.setBrush(Qt::white);
+
+    // The back of the hand, the cuff at its right.
+    p.drawRoundedRect(QRectF(13.5, 3.5, 11, 13), 3, 3);
+    p.setBrush(QColor(192, 192, 192));
+    p.drawRect(QRectF(24.5, 4.5, 4, 11));
+    p.setBrush(Qt::white);
+    // The index finger, pointing left.
+    p.drawRoundedRect(QRectF(1.5, 4.5, 15, 4), 2, 2);
+    // Three folded fingers, stacked under it.
+    for (int i = 0; i < 3; ++i) p.drawRoundedRect(QRectF(9.5, 8.5 + 2.8 * i, 7, 3.2), 1.6, 1.6);
+    // The thumb, lying over the fingers.
+    p.drawRoundedRect(QRectF(11.5, 8.5, 8, 3), 1.5, 1.5);
+    p.end();
+    return image;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -253,6 +283,11 @@ int main(int argc, char** argv)
     }
     if (!DrawSplash().save(splash, "PNG")) {
         err << "cannot write " << splash << "\n";
+        return 1;
+    }
+    const QString hand = out.filePath(QStringLiteral("hand_left.png"));
+    if (!DrawHandLeft().save(hand, "PNG")) {
+        err << "cannot write " << hand << "\n";
         return 1;
     }
     return 0;
