@@ -78,10 +78,10 @@ frmBedConst::frmBedConst(IOWA& d, QWidget* parent) : Form(parent), d_(d)
     setWindowTitle(QStringLiteral("Pipe Bedding Constant (K)"));
     setFont(MakeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
 
-    Label1 = MakeLabel(
-        this, QStringLiteral("Label1"),
-        QStringLiteral("SELECT an option and then CLICK ON Continue or PRESS Enter.  PRESS F1 for Help."), Margin, 120,
-        FormWidth - 2 * Margin, 450, Qt::AlignCenter);
+    Label1 =
+        MakeLabel(this, QStringLiteral("Label1"),
+                  QStringLiteral("SELECT an option and then CLICK ON Continue or PRESS Enter.  PRESS F1 for Help."),
+                  Margin, 120, FormWidth - 2 * Margin, 450, Qt::AlignCenter);
     Label1->setWordWrap(true);
     Label3 = MakeLabel(this, QStringLiteral("Label3"), QStringLiteral("Bedding"), AngleLeft, 720, AngleWidth, 240,
                        Qt::AlignCenter);
@@ -101,8 +101,8 @@ frmBedConst::frmBedConst(IOWA& d, QWidget* parent) : Form(parent), d_(d)
         MakeLabel(this, QString::fromLatin1(r.constName), QString::fromLatin1(r.constant), ConstLeft, top, ConstWidth,
                   RowHeight, Qt::AlignCenter);
     }
-    opt[OwnRow] = MakeOption(this, QStringLiteral("optYourValue"), QString(), OptionLeft, OwnTop + 75, OptionWidth,
-                             RowHeight);
+    opt[OwnRow] =
+        MakeOption(this, QStringLiteral("optYourValue"), QString(), OptionLeft, OwnTop + 75, OptionWidth, RowHeight);
     Label12 = MakeLabel(this, QStringLiteral("Label12"), QStringLiteral("Your Value"), AngleLeft + 240, OwnTop, 720,
                         OwnHeight, Qt::AlignCenter);
     Label12->setWordWrap(true);
@@ -110,12 +110,13 @@ frmBedConst::frmBedConst(IOWA& d, QWidget* parent) : Form(parent), d_(d)
     Image1->setObjectName(QStringLiteral("Image1"));
     const QPixmap hand(QStringLiteral(":/assets/hand_right.png"));
     Image1->setPixmap(hand);
-    Image1->setGeometry(TwipsToPixels(AngleLeft + 990), TwipsToPixels(OwnTop) + (TwipsToPixels(OwnHeight) - hand.height()) / 2,
-                        hand.width(), hand.height());
+    Image1->setGeometry(TwipsToPixels(AngleLeft + 990),
+                        TwipsToPixels(OwnTop) + (TwipsToPixels(OwnHeight) - hand.height()) / 2, hand.width(),
+                        hand.height());
     txtPARM2 = MakeTextBox(this, QStringLiteral("txtPARM2"), ConstLeft + 180, OwnTop + 67, ConstWidth - 360, 315,
                            Qt::AlignCenter);
-    btnContinue = MakeButton(this, QStringLiteral("btnContinue"), QStringLiteral("Continue"),
-                             (FormWidth - 1560) / 2, ButtonTop, 1560, ButtonHeight);
+    btnContinue = MakeButton(this, QStringLiteral("btnContinue"), QStringLiteral("Continue"), (FormWidth - 1560) / 2,
+                             ButtonTop, 1560, ButtonHeight);
 
     // The options are reached by Tab and the arrow keys; a click on one does
     // not take the focus from the box.
@@ -147,7 +148,10 @@ void frmBedConst::RowClick(int row)
     if (d_.Opt(OptBedding) == row) return;
     d_.Opt(OptBedding) = static_cast<int16_t>(row);
     if (row != OwnRow) txtPARM2->setText(ToQString(PlainText(d_.BeddingK[row])));
-    txtPARM2->setFocus(Qt::OtherFocusReason);
+    // A click on an option leaves the focus in the box; the box is then
+    // selected as if it had just got the focus.
+    if (txtPARM2->hasFocus()) txtPARM2->selectAll();
+    else txtPARM2->setFocus(Qt::OtherFocusReason);
 }
 
 // The own value is stored only while its row is selected; a text whose value
@@ -155,8 +159,8 @@ void frmBedConst::RowClick(int row)
 void frmBedConst::StoreBox()
 {
     if (d_.Opt(OptBedding) != OwnRow) return;
-    const auto value = ReadNumberBox(txtPARM2, QString::fromLatin1(ValueName), QString::fromLatin1(DataTitle), {},
-                                     {}, /*quiet=*/true);
+    const auto value =
+        ReadNumberBox(txtPARM2, QString::fromLatin1(ValueName), QString::fromLatin1(DataTitle), {}, {}, /*quiet=*/true);
     if (value) d_.BeddingK[OwnRow] = *value;
 }
 
@@ -164,8 +168,8 @@ void frmBedConst::ContinueClick()
 {
     if (d_.Opt(OptBedding) == OwnRow) {
         // A refusal leaves the focus where it was.
-        const auto value = ReadNumberBox(txtPARM2, QString::fromLatin1(ValueName), QString::fromLatin1(DataTitle),
-                                         {}, {}, /*quiet=*/true);
+        const auto value = ReadNumberBox(txtPARM2, QString::fromLatin1(ValueName), QString::fromLatin1(DataTitle), {},
+                                         {}, /*quiet=*/true);
         if (!value) {
             MsgBox(this, TooLargeMessage(QString::fromLatin1(ValueName)), QString::fromLatin1(DataTitle),
                    MsgIcon::Error);

@@ -33,13 +33,12 @@ frmLagFact::frmLagFact(float& LagFactor, QWidget* parent) : Form(parent), LagFac
                        QStringLiteral("Enter the value and CLICK ON Continue or PRESS Enter.  PRESS F1 for Help."),
                        Margin, 120, FormWidth - 2 * Margin, 450, Qt::AlignCenter);
     Label1->setWordWrap(true);
-    Label2 = MakeLabel(this, QStringLiteral("Label2"),
-                       QStringLiteral("ENTER the Value for the Deflection Lag Factor:"), Margin, 720, 3000, 450,
-                       Qt::AlignRight | Qt::AlignVCenter);
+    Label2 = MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("ENTER the Value for the Deflection Lag Factor:"),
+                       Margin, 720, 3000, 450, Qt::AlignRight | Qt::AlignVCenter);
     Label2->setWordWrap(true);
     txtPARM1 = MakeTextBox(this, QStringLiteral("txtPARM1"), 3420, 780, 1500, 315, Qt::AlignCenter);
-    btnContinue = MakeButton(this, QStringLiteral("btnContinue"), QStringLiteral("Continue"),
-                             (FormWidth - 1560) / 2, 1440, 1560, 435);
+    btnContinue = MakeButton(this, QStringLiteral("btnContinue"), QStringLiteral("Continue"), (FormWidth - 1560) / 2,
+                             1440, 1560, 435);
 
     SetDefaultButton(btnContinue);
     SetCancelButton(btnContinue);
@@ -56,8 +55,8 @@ void frmLagFact::Activate() { txtPARM1->setFocus(Qt::OtherFocusReason); }
 // refuses it.
 void frmLagFact::StoreBox()
 {
-    const auto value = ReadNumberBox(txtPARM1, QString::fromLatin1(ValueName), QString::fromLatin1(DataTitle), {},
-                                     {}, /*quiet=*/true);
+    const auto value =
+        ReadNumberBox(txtPARM1, QString::fromLatin1(ValueName), QString::fromLatin1(DataTitle), {}, {}, /*quiet=*/true);
     if (value) LagFactor_ = *value;
 }
 

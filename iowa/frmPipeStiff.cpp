@@ -55,6 +55,10 @@ public:
         setInsertPolicy(QComboBox::NoInsert);
         setDuplicatesEnabled(true);
         setCompleter(nullptr);
+        // Nor is a typed row's text taken as that row when the text part is
+        // left or Enter is pressed in it.
+        disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+        disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
     }
     std::function<void()> LostFocus;
 
@@ -149,8 +153,8 @@ frmPipeStiff::frmPipeStiff(IOWA& d, const QString& boxText, QWidget* parent) : F
                          Qt::AlignLeft | Qt::AlignBottom);
     lblPARM3->setWordWrap(true);
     txtPARM3 = MakeTextBox(this, QStringLiteral("txtPARM3"), RightLeft, 2700, RightWidth, 330, Qt::AlignCenter);
-    btnContinue = MakeButton(this, QStringLiteral("btnContinue"), QStringLiteral("Continue"),
-                             FormWidth - Margin - 1560, 4560, 1560, 495);
+    btnContinue = MakeButton(this, QStringLiteral("btnContinue"), QStringLiteral("Continue"), FormWidth - Margin - 1560,
+                             4560, 1560, 495);
 
     // Tab order: the box first, then Continue, the lists and the units.
     setTabOrder(txtPARM3, btnContinue);
@@ -164,6 +168,17 @@ frmPipeStiff::frmPipeStiff(IOWA& d, const QString& boxText, QWidget* parent) : F
     connect(btnContinue, &QPushButton::clicked, this, &frmPipeStiff::ContinueClick);
     connect(optEnglish, &OptionButton::Click, this, [this] { UnitSwitch(LoadUnitPsi, LoadUnitKPa); });
     connect(optMetric, &OptionButton::Click, this, [this] { UnitSwitch(LoadUnitKPa, LoadUnitPsi); });
+    // A click on the unit in force raises no Click, yet it rebuilds the
+    // captions and the lists, which leaves no row chosen.
+    for (OptionButton* option : {optEnglish, optMetric}) {
+        connect(option, &QAbstractButton::pressed, this, [this, option] { pressedInForce_ = option->isChecked(); });
+        connect(option, &QAbstractButton::clicked, this, [this, option] {
+            if (!pressedInForce_) return;
+            pressedInForce_ = false;
+            if (option == optEnglish) UnitSwitch(LoadUnitPsi, LoadUnitKPa);
+            else UnitSwitch(LoadUnitKPa, LoadUnitPsi);
+        });
+    }
 
     SetClientSizeTwips(FormWidth, FormHeight);
 

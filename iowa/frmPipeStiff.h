@@ -67,6 +67,7 @@ private:
     float Factor() const;
 
     IOWA& d_;
+    bool pressedInForce_ = false;  // a unit option was pressed while in force
 };
 
 // Shows the dialog modally over the main screen; returns once Continue has

@@ -99,8 +99,8 @@ frmSoilMod::frmSoilMod(IOWA& d, QWidget* parent) : Form(parent), d_(d)
                                      TableLeft + CellPad, top, ClassRight - TableLeft - 2 * CellPad, RowHeight);
         rowLabel->setWordWrap(true);
         for (int c = 0; c < 4; ++c) {
-            const QString name = QStringLiteral("lbl%1%2").arg(QString::fromLatin1(Degree[c]),
-                                                               QString::fromLatin1(RowLetter[r]));
+            const QString name =
+                QStringLiteral("lbl%1%2").arg(QString::fromLatin1(Degree[c]), QString::fromLatin1(RowLetter[r]));
             cells[r][c] = MakeLabel(this, name, QString(), ColumnLeft(c) + CellPad, top, ColumnWidth - 4 * CellPad,
                                     RowHeight, Qt::AlignRight | Qt::AlignVCenter);
         }
