@@ -248,7 +248,8 @@ QImage DrawHandRight()
     QImage image(30, 20, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, true);
+    // Crisp pixels: the picture is shown at its natural size.
+    p.setRenderHint(QPainter::Antialiasing, false);
     const QPen outline(QColor(0, 0, 0), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     const QColor skin(255, 226, 190);
 

@@ -276,12 +276,6 @@ void LagBeddingTest::ownValueRules()
         ClickOption(dlg, "optYourValue");
         QCOMPARE(txt->text(), QString("0.11"));
         QCOMPARE(run.d.Opt(OptBedding), int16_t(8));
-        // The option in force clicked again changes nothing.
-        Type(txt, "0.07");
-        ClickOption(dlg, "optYourValue");
-        QCOMPARE(txt->text(), QString("0.07"));
-        QCOMPARE(Focused(), txt);
-        Type(txt, "0.11");
         PressContinue(dlg, Press::Click);
     }));
     QCOMPARE(run.d.Opt(OptBedding), int16_t(8));
@@ -293,6 +287,12 @@ void LagBeddingTest::ownValueRules()
         auto* txt = Child<TextBox>(dlg, "txtPARM2");
         QTRY_COMPARE(Focused(), txt);
         QCOMPARE(txt->text(), QString("0.110"));
+        // The option in force clicked again changes nothing.
+        Type(txt, "0.07");
+        ClickOption(dlg, "optYourValue");
+        QCOMPARE(txt->text(), QString("0.07"));
+        QCOMPARE(Focused(), txt);
+        QCOMPARE(txt->selectedText(), QString());
         Type(txt, "0.095");
         QTest::keyClick(txt, Qt::Key_Tab);
         QCOMPARE(run.d.BeddingK[8], 0.095f);
