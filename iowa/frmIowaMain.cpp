@@ -12,7 +12,11 @@
 #include "design/numtext.h"
 #include "help/frmAbout.h"
 #include "help/frmLogo.h"
+#include "iowa/frmBedConst.h"
 #include "iowa/frmDeflLim.h"
+#include "iowa/frmLagFact.h"
+#include "iowa/frmPipeStiff.h"
+#include "iowa/frmSoilMod.h"
 #include "iowa/prefs.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
@@ -301,12 +305,33 @@ void frmIowaMain::RowAction(int row)
     if (btnCalcIowa->isVisible()) btnCalcIowa->setFocus();
 }
 
-// The dialogs of rows 1 to 7 are not there yet; each row function opens its
-// dialog through its launcher and then rewrites its row.
-void frmIowaMain::LagFactorRow() {}
-void frmIowaMain::BeddingKRow() {}
-void frmIowaMain::PipeStiffnessRow() {}
-void frmIowaMain::SoilModulusRow() {}
+// Each row function opens its dialog through its launcher and then rewrites
+// its row.
+void frmIowaMain::LagFactorRow()
+{
+    d_.LagFactor = ChooseLagFactor(d_.LagFactor, this, this);
+    ShowLagFactor(3);
+}
+
+void frmIowaMain::BeddingKRow()
+{
+    ChooseBeddingK(d_, this, this);
+    ShowBeddingK();
+}
+
+void frmIowaMain::PipeStiffnessRow()
+{
+    ChoosePipeStiffness(d_, *this);
+    ShowPipeStiffness();
+}
+
+void frmIowaMain::SoilModulusRow()
+{
+    ChooseSoilModulus(d_, *this);
+    ShowSoilModulus();
+}
+
+// The dialogs of rows 5 to 7 are not there yet.
 void frmIowaMain::DisplayOptionsRow() {}
 void frmIowaMain::DeflLimitRow()
 {

@@ -104,6 +104,10 @@ public:
     QMenu* mnuHelp;
     QAction* mnuHelAbout;
 
+    // What the pipe stiffness dialog shows in its box when it next opens in
+    // this run; empty before its first opening.
+    QString pipeStiffBoxText;
+
 protected:
     // The row functions, one a row; each opens its row's dialog and shows
     // what it changed.

@@ -5,6 +5,8 @@
 //   splash.png        564 x 445: the start-up picture behind the disclaimer.
 //   hand_left.png     30 x 20: a small white hand with its index finger
 //                     pointing left, at the boxes beside it.
+//   hand_right.png    30 x 20: a small hand pointing right, at the entry box
+//                     of the bedding constant's own value.
 //
 // Build the target sorvane_draw_assets and run it offscreen:
 //   QT_QPA_PLATFORM=offscreen build/assets/sorvane_draw_assets assets/
@@ -268,6 +270,55 @@ QImage DrawHandLeft()
     return image;
 }
 
+// A hand with its index finger pointing right: a shirt cuff at the left, the
+// back of the hand with the folded fingers, the thumb over them, and the
+// index finger stretched out. Black outlines on a transparent ground.
+QImage DrawHandRight()
+{
+    QImage image(30, 20, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    // Crisp pixels: the picture is shown at its natural size.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const QPen outline(QColor(0, 0, 0), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const QColor skin(255, 226, 190);
+
+    // The cuff.
+    p.setPen(outline);
+    p.setBrush(QColor(255, 255, 255));
+    p.drawRect(QRectF(0.5, 4.5, 5, 12));
+
+    // The index finger, pointing right.
+    QPainterPath finger;
+    finger.moveTo(12.5, 5.5);
+    finger.lineTo(26.5, 5.5);
+    finger.arcTo(QRectF(24.5, 5.5, 4, 4), 90, -180);
+    finger.lineTo(14.5, 9.5);
+    p.setBrush(skin);
+    p.drawPath(finger);
+
+    // The back of the hand with the three folded fingers.
+    QPainterPath hand;
+    hand.moveTo(5.5, 5.5);
+    hand.lineTo(13.5, 4.5);
+    hand.lineTo(16.5, 8.5);
+    hand.lineTo(17.5, 16.0);
+    hand.quadTo(17.5, 17.5, 15.5, 17.5);
+    hand.lineTo(5.5, 16.5);
+    hand.closeSubpath();
+    p.drawPath(hand);
+    p.setBrush(Qt::NoBrush);
+    for (const qreal y : {11.5, 14.0}) p.drawLine(QPointF(10.5, y), QPointF(17.0, y));
+
+    // The thumb, folded over the fingers.
+    QPainterPath thumb;
+    thumb.moveTo(7.5, 9.0);
+    thumb.quadTo(11.0, 9.5, 14.5, 9.5);
+    p.drawPath(thumb);
+    p.end();
+    return image;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -288,6 +339,11 @@ int main(int argc, char** argv)
     const QString hand = out.filePath(QStringLiteral("hand_left.png"));
     if (!DrawHandLeft().save(hand, "PNG")) {
         err << "cannot write " << hand << "\n";
+        return 1;
+    }
+    const QString handRight = out.filePath(QStringLiteral("hand_right.png"));
+    if (!DrawHandRight().save(handRight, "PNG")) {
+        err << "cannot write " << handRight << "\n";
         return 1;
     }
     return 0;
