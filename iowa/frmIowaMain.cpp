@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "design/numtext.h"
+#include "design/units.h"
 #include "help/frmAbout.h"
 #include "help/frmLogo.h"
 #include "iowa/frmBedConst.h"
@@ -246,18 +247,14 @@ void frmIowaMain::ShowBeddingK() { lblPARM2->setText(Pattern(d_.BeddingK[d_.Opt(
 
 void frmIowaMain::ShowPipeStiffness()
 {
-    const int unit = d_.Opt(OptPSUnits);
-    const float shown = d_.PipeStiffness * d_.LoadUnitFactor[unit];
-    lblPARM3->setText(Pattern(shown, 0));
-    lblUnitsOfPARM3->setText(ToQString(d_.LoadUnitName[unit]));
+    lblPARM3->setText(Pattern(ShownPipeStiffness(d_), 0));
+    lblUnitsOfPARM3->setText(ToQString(TableEntry(d_.LoadUnitName, d_.Opt(OptPSUnits))));
 }
 
 void frmIowaMain::ShowSoilModulus()
 {
-    const int unit = d_.Opt(OptEUnits);
-    const float shown = d_.SoilModulus * d_.LoadUnitFactor[unit];
-    lblPARM4->setText(Pattern(shown, 0));
-    lblUnitsOfPARM4->setText(ToQString(d_.LoadUnitName[unit]));
+    lblPARM4->setText(Pattern(ShownSoilModulus(d_), 0));
+    lblUnitsOfPARM4->setText(ToQString(TableEntry(d_.LoadUnitName, d_.Opt(OptEUnits))));
 }
 
 void frmIowaMain::ShowLoadsChoice() { lblPARM5->setText(ToQString(d_.ShowLoadsName[d_.Opt(OptShowLoads)])); }
