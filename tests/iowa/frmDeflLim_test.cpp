@@ -17,6 +17,7 @@
 #include "platform/textbox.h"
 #include "platform/textout.h"
 #include "results/resulttables.h"
+#include "deflcells.h"
 #include "testkit.h"
 
 namespace {
@@ -454,27 +455,7 @@ void DeflLimitTest::limitMarksTheTable()
     d.DiamIn[1] = 12;
     d.DiamDisp[1] = 12;
 
-    // The colour of each row's deflection cell, by its depth text.
-    auto cellColours = [&d] {
-        RecordingTextOut out;
-        out.SetForeColor(Qt::black);
-        struct : ResultPageEvents {
-            void MoreRowsFollow() override {}
-            void TableEnds() override {}
-        } events;
-        d.PageFlag = 0;
-        ShowDeflRows(d, out, events);
-        // A row: its depth before the first column bar, then " %" after
-        // each deflection, in the cell's colour.
-        QMap<int, QString> depths;
-        QMap<QString, QColor> colours;
-        for (const auto& item : out.items)
-            if (item.column < DiamBaseColumn(1) - 4 && !item.text.trimmed().isEmpty())
-                depths[item.line] = item.text.trimmed();
-        for (const auto& item : out.items)
-            if (item.text == " %" && depths.contains(item.line)) colours[depths[item.line]] = item.color;
-        return colours;
-    };
+    auto cellColours = [&d] { return DeflectionCellColours(d); };
 
     const QMap<QString, QColor> before = cellColours();
     QVERIFY(before.contains("26.00"));

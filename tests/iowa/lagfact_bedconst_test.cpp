@@ -352,6 +352,22 @@ void LagBeddingTest::lagAndBeddingReachTheHeading()
         if (item.line == 1) line1 += item.text;
     QVERIFY2(line1.contains("DLF = 1.50"), qPrintable(line1));
     QVERIFY2(line1.contains("K = 0.110"), qPrintable(line1));
+
+    // With a limit of 5 %, 26.00 Ft is the first depth that reaches it (about
+    // 5.3 % there and 4.9 % at 24.00 Ft): it and every deeper row are red.
+    QVERIFY(run.RunRow(run.screen.btnPARM6, [&](QWidget* dlg) {
+        auto* box = Child<TextBox>(dlg, "txtPARM6");
+        QTRY_COMPARE(Focused(), box);
+        Type(box, "5");
+        PressContinue(dlg, Press::Enter);
+    }));
+    QCOMPARE(run.d.MaxDeflection, 5.0f);
+    const QMap<QString, QColor> colours = DeflectionCellColours(run.d);
+    QVERIFY(colours.contains("24.00") && colours.contains("26.00"));
+    for (auto it = colours.begin(); it != colours.end(); ++it) {
+        const bool marked = it.key().toDouble() >= 26;
+        QVERIFY2(it.value() == (marked ? QColor(255, 0, 0) : QColor(Qt::black)), qPrintable(it.key()));
+    }
 }
 
 void LagBeddingTest::screenshots()

@@ -12,6 +12,7 @@
 
 #include "design/iowa.h"
 #include "iowa/frmIowaMain.h"
+#include "deflcells.h"
 #include "testkit.h"
 
 // The main screen on its own record, its rows filled as the start-up fills
