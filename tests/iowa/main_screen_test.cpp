@@ -322,7 +322,10 @@ void MainScreenTest::textsAndMenus()
                                                         {"&New Page For Each Table", "mnuFilNew", "Ctrl+N"},
                                                         {"-", "mnuFilHyp2", ""},
                                                         {"E&xit", "mnuFilExit", "Ctrl+Q"}}));
-    QCOMPARE(items(screen.mnuHelp), (QList<QStringList>{{"&About Sorvane...", "mnuHelAbout", ""}}));
+    QCOMPARE(items(screen.mnuHelp), (QList<QStringList>{{"&Contents...", "mnuHelCont", ""},
+                                                        {"&Glossary...", "mnuHelGloss", "Ctrl+G"},
+                                                        {"-", "mnuHelHyp", ""},
+                                                        {"&About Sorvane...", "mnuHelAbout", ""}}));
     QVERIFY(screen.mnuFilNew->isCheckable());
 
     QVERIFY(!screen.windowIcon().isNull());
@@ -447,7 +450,14 @@ void MainScreenTest::aboutThenActivate()
     screen.mnuHelAbout->trigger();
     QCOMPARE(title, QString("About Sorvane"));
     QVERIFY(screen.mnuFilPrint->isEnabled());  // the screen's Activate ran on return
-    QCOMPARE(screen.mnuHelp->actions(), QList<QAction*>{screen.mnuHelAbout});
+
+    // Contents and Glossary have no screens yet: choosing them opens nothing.
+    screen.mnuHelCont->trigger();
+    screen.activateWindow();  // offscreen, nothing brings it back to the front
+    QVERIFY(QTest::qWaitForWindowActive(&screen));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
+    QCOMPARE(ActiveModal(), nullptr);
+    QVERIFY(screen.rows.isEmpty());
 }
 
 void MainScreenTest::rowsLineUpUnclipped()
