@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -20,7 +19,9 @@
 #include "iowa/frmSoilMod.h"
 #include "iowa/prefs.h"
 #include "platform/controls.h"
+#include "loads/frmEarthLdParms.h"
 #include "platform/fonts.h"
+#include "platform/menus.h"
 #include "platform/qtext.h"
 #include "platform/twips.h"
 #include "loads/diameters.h"
@@ -163,48 +164,30 @@ void frmIowaMain::BuildRows()
 
 void frmIowaMain::BuildMenus()
 {
-    QMenuBar* bar = menuBar();
-    bar->setObjectName(QStringLiteral("menuBar"));
-    // Menus in the plain face, as the system draws them.
-    bar->setFont(MakeFont(QStringLiteral("MS Sans Serif"), 8.25, false));
+    MenuNames names;
+    names.file = QStringLiteral("mnuFilE");
+    names.fileSeparator1 = QStringLiteral("mnuHyp1");
+    MenuHandlers handlers;
+    handlers.save = [this] { SavePreferences(d_, this); };
+    handlers.print = [this] { PrintResultsCommand(d_, this); };
+    handlers.newPage = [this] { NewPageToggle(); };
+    handlers.exit = [this] { EndProgram(); };
+    // Contents and Glossary open their screens once the help pages are written.
+    handlers.about = [this] { ShowAbout(this, this); };
 
-    mnuFilE = bar->addMenu(QStringLiteral("&File"));
-    mnuFilE->setObjectName(QStringLiteral("mnuFilE"));
-    mnuFilSave = mnuFilE->addAction(QStringLiteral("&Save Preferences"));
-    mnuFilSave->setObjectName(QStringLiteral("mnuFilSave"));
-    mnuFilSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnuHyp1 = mnuFilE->addSeparator();
-    mnuHyp1->setObjectName(QStringLiteral("mnuHyp1"));
-    mnuFilPrint = mnuFilE->addAction(QStringLiteral("&Print Results"));
-    mnuFilPrint->setObjectName(QStringLiteral("mnuFilPrint"));
-    mnuFilPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    mnuFilNew = mnuFilE->addAction(QStringLiteral("&New Page For Each Table"));
-    mnuFilNew->setObjectName(QStringLiteral("mnuFilNew"));
-    mnuFilNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    mnuFilNew->setCheckable(true);
-    mnuFilHyp2 = mnuFilE->addSeparator();
-    mnuFilHyp2->setObjectName(QStringLiteral("mnuFilHyp2"));
-    mnuFilExit = mnuFilE->addAction(QStringLiteral("E&xit"));
-    mnuFilExit->setObjectName(QStringLiteral("mnuFilExit"));
-    mnuFilExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-
-    mnuHelp = bar->addMenu(QStringLiteral("&Help"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHelAbout = mnuHelp->addAction(QStringLiteral("&About Sorvane..."));
-    mnuHelAbout->setObjectName(QStringLiteral("mnuHelAbout"));
-
-    // Shortcuts work while the File menu is closed, as long as the item is
-    // enabled: Ctrl+P does nothing while Print Results is disabled.
-    addAction(mnuFilSave);
-    addAction(mnuFilPrint);
-    addAction(mnuFilNew);
-    addAction(mnuFilExit);
-
-    connect(mnuFilSave, &QAction::triggered, this, [this] { SavePreferences(d_, this); });
-    connect(mnuFilPrint, &QAction::triggered, this, [this] { PrintResultsCommand(d_, this); });
-    connect(mnuFilNew, &QAction::triggered, this, &frmIowaMain::NewPageToggle);
-    connect(mnuFilExit, &QAction::triggered, this, [this] { EndProgram(); });
-    connect(mnuHelAbout, &QAction::triggered, this, [this] { ShowAbout(this, this); });
+    const FileHelpMenus m = BuildFileHelpMenus(menuBar(), this, names, handlers);
+    mnuFilE = m.file;
+    mnuFilSave = m.save;
+    mnuHyp1 = m.fileSeparator1;
+    mnuFilPrint = m.print;
+    mnuFilNew = m.newPage;
+    mnuFilHyp2 = m.fileSeparator2;
+    mnuFilExit = m.exit;
+    mnuHelp = m.help;
+    mnuHelCont = m.contents;
+    mnuHelGloss = m.glossary;
+    mnuHelHyp = m.helpSeparator;
+    mnuHelAbout = m.about;
 }
 
 bool frmIowaMain::Start()
@@ -328,14 +311,23 @@ void frmIowaMain::SoilModulusRow()
     ShowSoilModulus();
 }
 
-// The dialogs of rows 5 to 7 are not there yet.
+// The dialog of row 5 is not there yet.
 void frmIowaMain::DisplayOptionsRow() {}
 void frmIowaMain::DeflLimitRow()
 {
     d_.MaxDeflection = ChooseDeflLimit(d_.MaxDeflection, this, this);
     ShowMaxDeflection();
 }
-void frmIowaMain::ExternalLoadsRow() {}
+
+// Row 7: the External Load Menu, with the file commands that live here.
+void frmIowaMain::ExternalLoadsRow()
+{
+    ExternalLoadMenuCommands commands;
+    commands.savePreferences = [this](QWidget* owner) { SavePreferences(d_, owner); };
+    commands.endProgram = [this] { EndProgram(); };
+    commands.newPageChanged = [this] { ShowNewPageMark(); };
+    ShowExternalLoadMenu(d_, commands, this, this);
+}
 
 void frmIowaMain::CalculateRow() { CalculateCommand(d_, this, this); }
 

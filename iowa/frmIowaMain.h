@@ -102,6 +102,9 @@ public:
     QAction* mnuFilHyp2;
     QAction* mnuFilExit;
     QMenu* mnuHelp;
+    QAction* mnuHelCont;
+    QAction* mnuHelGloss;
+    QAction* mnuHelHyp;
     QAction* mnuHelAbout;
 
     // What the pipe stiffness dialog shows in its box when it next opens in
