@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -577,6 +578,62 @@ private slots:
         QVERIFY(messages.shown[0].text.endsWith("), so the custom live load data cannot be printed."));
         QVERIFY(!imageUp);
         QCOMPARE(focus, QString("btnContinue"));
+    }
+
+    void printThatCannotBeBegunIsReported()
+    {
+        // A PDF in a folder that does not exist: the job cannot be made.
+        QTemporaryDir dir;
+        const QString file = dir.filePath("missing/plan.pdf");
+        PrinterTextOut out(PrinterTextOut::PdfFile{file});
+        SetCustomPrintOutputForTests(&out);
+        IOWA d = Record();
+        MsgRecorder messages;
+        QString focus;
+        OpenDialog(d, [&](QWidget* dlg) {
+            Click(dlg, "btnPrintScreen");
+            focus = Focused();
+        });
+        QCOMPARE(messages.shown.size(), std::size_t(1));
+        QCOMPARE(messages.shown[0].title, QString("Print Screen"));
+        QCOMPARE(messages.shown[0].text,
+                 QString("The print job could not be begun on the file \"%1\"; nothing was printed.").arg(file));
+        QCOMPARE(focus, QString("btnContinue"));
+        QCOMPARE(out.DocumentsHandedOver(), 0);
+        QVERIFY(!QFile::exists(file));
+    }
+
+    void formImageIsPrintedAtTrueSizeOnAPageOfItsOwn()
+    {
+        if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) QSKIP("pdftoppm (poppler-utils) is not installed");
+        QWidget form;
+        form.setFixedSize(200, 100);
+        QPalette white = form.palette();
+        white.setColor(QPalette::Window, Qt::white);
+        form.setPalette(white);
+        auto* square = new QLabel(&form);
+        square->setGeometry(50, 25, 20, 20);
+        square->setAutoFillBackground(true);
+        QPalette black = square->palette();
+        black.setColor(QPalette::Window, Qt::black);
+        square->setPalette(black);
+
+        QTemporaryDir dir;
+        const QString file = dir.filePath("form.pdf");
+        PrinterTextOut out(PrinterTextOut::PdfFile{file});
+        out.Print("a document begun");
+        QVERIFY(out.PrintForm(form));
+        QCOMPARE(out.DocumentsHandedOver(), 1);
+        QCOMPARE(out.LastDocumentPages(), 2);
+
+        // At 96 dots per inch the form's pixels are the picture's, half an
+        // inch (48) in from the page's corner.
+        Tool("pdftoppm", {"-png", "-r", "96", "-f", "2", "-singlefile", file, dir.filePath("page")});
+        const QImage page(dir.filePath("page.png"));
+        QVERIFY(!page.isNull());
+        const auto dark = [&page](int x, int y) { return qGray(page.pixel(x, y)) < 100; };
+        QVERIFY(dark(48 + 51, 48 + 26) && dark(48 + 68, 48 + 43));
+        QVERIFY(!dark(48 + 48, 48 + 26) && !dark(48 + 72, 48 + 43) && !dark(48 + 60, 48 + 22));
     }
 
     void focusHolderHidesNoValue_data()
