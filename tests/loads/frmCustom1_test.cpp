@@ -1,4 +1,3 @@
-#include <QGroupBox>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -712,6 +711,42 @@ private slots:
         QCOMPARE(LoadAt(out, "4.00"), at4);
     }
 
+    void planMeetsTheBoxes_data()
+    {
+        QTest::addColumn<int>("pipeDir");
+        QTest::newRow("N-S") << 1;
+        QTest::newRow("E-W") << 2;
+    }
+
+    void planMeetsTheBoxes()
+    {
+        // Each load box ends a leader line of the plan: the leader comes up
+        // to its lower edge. Each spacing box sits on its dimension line: the
+        // line runs beneath the whole box, right below it.
+        QFETCH(int, pipeDir);
+        IOWA d = Record();
+        d.Opt(OptPipeDir) = static_cast<int16_t>(pipeDir);
+        frmCustom1 dlg(d);
+        const QImage plan = Child<QLabel>(&dlg, "imgPipe")->pixmap().toImage();
+        const QPoint origin = Child<QLabel>(&dlg, "imgPipe")->pos();
+        const auto black = [&](int x, int y) { return plan.pixelColor(x - origin.x(), y - origin.y()) == Qt::black; };
+        for (int k = 1; k <= 4; ++k) {
+            const QRect box = Box(&dlg, QString("txtDLL_%1").arg(k))->geometry();
+            bool leader = false;
+            for (int x = box.left(); x <= box.right(); ++x) leader = leader || black(x, box.bottom() + 1);
+            QVERIFY2(leader, qPrintable(QString("wheel %1").arg(k)));
+        }
+        for (int k = 2; k <= 4; ++k) {
+            const QRect box = Box(&dlg, QString("txtDEL_%1").arg(k))->geometry();
+            bool line = false;
+            for (int y = box.bottom() + 1; y <= box.bottom() + 8 && !line; ++y) {
+                line = true;
+                for (int x = box.left(); x <= box.right(); ++x) line = line && black(x, y);
+            }
+            QVERIFY2(line, qPrintable(QString("spacing %1").arg(k)));
+        }
+    }
+
     void screenshots_data()
     {
         QTest::addColumn<int>("pipeDir");
@@ -724,9 +759,21 @@ private slots:
         QFETCH(int, pipeDir);
         IOWA d = Record();
         d.Opt(OptPipeDir) = static_cast<int16_t>(pipeDir);
-        d.WheelLoadLb = {0, 16000, 12000, 9000, 88888};
-        d.WheelDistIn = {0, 36, 72, 48, 120};
         OpenDialog(d, [&](QWidget* dlg) {
+            const QStringList typed{"txtDLL_2=12000", "txtDEL_2=6",  "txtDLL_1=16000", "txtDEL_3=4",
+                                    "txtDLL_3=9000",  "txtDEL_4=10", "txtDLL_4=88888"};
+            for (const QString& pair : typed) Type(dlg, pair.section('=', 0, 0), pair.section('=', 1));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            // Every box lies inside the window, and no box or unit label
+            // covers another.
+            QStringList names;
+            for (const Place& place : Places) names << place.name;
+            for (const QString& a : names) {
+                const QRect ra = Child(dlg, a)->geometry();
+                QVERIFY2(dlg->rect().contains(ra), qPrintable(a));
+                for (const QString& b : names)
+                    if (a < b) QVERIFY2(!ra.intersects(Child(dlg, b)->geometry()), qPrintable(a + " " + b));
+            }
             VerifyNoLabelClips(dlg);
             Shoot(dlg, QString("custom_%1.png").arg(pipeDir == 2 ? "ew" : "ns"));
         });
