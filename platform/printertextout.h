@@ -31,11 +31,10 @@
 #include <QStringList>
 #include <memory>
 
-class QWidget;
-
 #include "platform/textout.h"
 
 class QTemporaryDir;
+class QWidget;
 
 // Seconds that any one wait on the print system may last.
 double PrintSystemWait();
