@@ -7,9 +7,11 @@
 #include <QPen>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <QUrl>
+#include <QWidget>
 #include <dlfcn.h>
 #include <limits>
 #include <netdb.h>
@@ -722,6 +724,24 @@ void PrinterTextOut::DrawLine(double x1, double y1, double x2, double y2)
     if (!EnsureJob()) return;
     painter_.setPen(QPen(ForeColor(), DrawWidth(), Qt::SolidLine, Qt::FlatCap));
     painter_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+bool PrinterTextOut::PrintForm(QWidget& form)
+{
+    // A page of its own: after output of a document begun, a new sheet.
+    if (state_ == State::Printing) BeginNewPage();
+    if (EnsureJob()) {
+        const double dpi = form.logicalDpiX() > 0 ? form.logicalDpiX() : 96.0;
+        double scale = Resolution() / dpi;
+        const QSizeF size = QSizeF(form.size()) * scale;
+        if (size.width() > ScaleWidth() || size.height() > PageHeight())
+            scale *= std::min(ScaleWidth() / size.width(), PageHeight() / size.height());
+        painter_.save();
+        painter_.scale(scale, scale);
+        form.render(&painter_, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        painter_.restore();
+    }
+    return EndDoc();
 }
 
 bool PrinterTextOut::WriteDocument(QString* why)

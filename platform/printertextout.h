@@ -34,6 +34,7 @@
 #include "platform/textout.h"
 
 class QTemporaryDir;
+class QWidget;
 
 // Seconds that any one wait on the print system may last.
 double PrintSystemWait();
@@ -84,6 +85,14 @@ public:
 
     // Hands the document over; false when it failed (now or earlier).
     bool EndDoc() override;
+
+    // The image of a form's client area, at its true size (its pixels at the
+    // screen's dots per inch, shrunk only where the printable area is
+    // smaller), at the top left of the printable area of a page of its own,
+    // then the document is handed over as by EndDoc. The form is drawn as it
+    // is, controls and all, with its texts as text. False when it failed (now
+    // or earlier); Failure says why, and nothing of the page was sent.
+    bool PrintForm(QWidget& form);
 
     double ScaleWidth() const override;
     double PageHeight() const override;
