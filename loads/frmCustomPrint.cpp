@@ -37,32 +37,6 @@ protected:
     void paintEvent(QPaintEvent*) override {}
 };
 
-// Why the default printer cannot be used, or nothing when it can.
-QString PrinterProblem(const PrintQueues& queues)
-{
-    switch (queues.outcome) {
-    case PrintQueues::Outcome::Found:
-        return QString();
-    case PrintQueues::Outcome::NoDefault:
-        return QStringLiteral("No default printer is chosen, so the custom live load data cannot be printed.");
-    case PrintQueues::Outcome::NoPrinters:
-        return QStringLiteral("No printer is installed, so the custom live load data cannot be printed.");
-    case PrintQueues::Outcome::Unreachable:
-        return QStringLiteral("No print system could be reached (%1), so the custom live load data cannot be printed.")
-            .arg(queues.reason);
-    case PrintQueues::Outcome::NoAnswer:
-        return QStringLiteral(
-                   "The print system did not answer within %1 seconds (%2), so the custom live load data cannot be "
-                   "printed.")
-            .arg(PrintSystemWait())
-            .arg(queues.reason);
-    case PrintQueues::Outcome::NoClient:
-        return QStringLiteral("The print system cannot be used (%1), so the custom live load data cannot be printed.")
-            .arg(queues.reason);
-    }
-    return QString();
-}
-
 // Prints the image of form on one page; the reason when it was not printed.
 QString PrintImage(QWidget& form)
 {
@@ -71,7 +45,7 @@ QString PrintImage(QWidget& form)
         return out->Failure();
     }
     const PrintQueues queues = FindPrinters();
-    const QString problem = PrinterProblem(queues);
+    const QString problem = PrinterProblem(queues, QStringLiteral("the custom live load data"));
     if (!problem.isEmpty()) return problem;
     PrinterTextOut printer(PrinterTextOut::Printer{queues.printer, queues.page});
     printer.PrintForm(form);

@@ -824,3 +824,26 @@ bool PrinterTextOut::EndDoc()
     TextOut::EndDoc();
     return ok;
 }
+
+QString PrinterProblem(const PrintQueues& queues, const QString& what)
+{
+    switch (queues.outcome) {
+    case PrintQueues::Outcome::Found:
+        return QString();
+    case PrintQueues::Outcome::NoDefault:
+        return QStringLiteral("No default printer is chosen, so %1 cannot be printed.").arg(what);
+    case PrintQueues::Outcome::NoPrinters:
+        return QStringLiteral("No printer is installed, so %1 cannot be printed.").arg(what);
+    case PrintQueues::Outcome::Unreachable:
+        return QStringLiteral("No print system could be reached (%1), so %2 cannot be printed.")
+            .arg(queues.reason, what);
+    case PrintQueues::Outcome::NoAnswer:
+        return QStringLiteral("The print system did not answer within %1 seconds (%2), so %3 cannot be printed.")
+            .arg(PrintSystemWait())
+            .arg(queues.reason, what);
+    case PrintQueues::Outcome::NoClient:
+        return QStringLiteral("The print system cannot be used (%1), so %2 cannot be printed.")
+            .arg(queues.reason, what);
+    }
+    return QString();
+}

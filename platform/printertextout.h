@@ -64,6 +64,10 @@ struct PrintQueues {
 // Asks the print system for its printers and the default one.
 PrintQueues FindPrinters();
 
+// Why the default printer cannot be used for `what` (for instance "the
+// results"), in one sentence; empty when it can.
+QString PrinterProblem(const PrintQueues& queues, const QString& what);
+
 class PrinterTextOut : public TextOut {
 public:
     // Jobs for the print system's printer name, on paper of size page.

@@ -161,32 +161,7 @@ void PrintResults(IOWA& d, QWidget* owner)
     // Every question to the print system is bounded in time, so a scheduler
     // that does not answer costs a few seconds and a message, no more.
     const PrintQueues queues = FindPrinters();
-    QString problem;
-    switch (queues.outcome) {
-    case PrintQueues::Outcome::Found:
-        break;
-    case PrintQueues::Outcome::NoDefault:
-        problem = QStringLiteral("No default printer is chosen, so the results cannot be printed.");
-        break;
-    case PrintQueues::Outcome::NoPrinters:
-        problem = QStringLiteral("No printer is installed, so the results cannot be printed.");
-        break;
-    case PrintQueues::Outcome::Unreachable:
-        problem = QStringLiteral("No print system could be reached (%1), so the results cannot be printed.")
-                      .arg(queues.reason);
-        break;
-    case PrintQueues::Outcome::NoAnswer:
-        problem = QStringLiteral(
-                      "The print system did not answer within %1 seconds (%2), so the results cannot be "
-                      "printed.")
-                      .arg(PrintSystemWait())
-                      .arg(queues.reason);
-        break;
-    case PrintQueues::Outcome::NoClient:
-        problem = QStringLiteral("The print system cannot be used (%1), so the results cannot be printed.")
-                      .arg(queues.reason);
-        break;
-    }
+    const QString problem = PrinterProblem(queues, QStringLiteral("the results"));
     if (!problem.isEmpty()) {
         MsgBox(owner, problem, kTitle, MsgIcon::Error);
         return;
