@@ -174,19 +174,6 @@ frmCustom1::frmCustom1(IOWA& d, QWidget* parent) : Form(parent), d_(d)
     connect(optPipeEW, &OptionButton::Click, this, [this] { PipeClick(2); });
     connect(optTravelNS, &OptionButton::Click, this, [this] { TravelClick(1); });
     connect(optTravelEW, &OptionButton::Click, this, [this] { TravelClick(2); });
-    // Tab enters an option group at its selected option (at the first while
-    // none is selected).
-    const auto tabStops = [](OptionButton* first, OptionButton* second) {
-        const bool none = !first->isChecked() && !second->isChecked();
-        first->setFocusPolicy(none || first->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
-        second->setFocusPolicy(!none && second->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
-    };
-    for (OptionButton* option : {optPipeNS, optPipeEW})
-        connect(option, &QAbstractButton::toggled, this, [this, tabStops] { tabStops(optPipeNS, optPipeEW); });
-    for (OptionButton* option : {optTravelNS, optTravelEW})
-        connect(option, &QAbstractButton::toggled, this, [this, tabStops] { tabStops(optTravelNS, optTravelEW); });
-    tabStops(optPipeNS, optPipeEW);
-    tabStops(optTravelNS, optTravelEW);
 
     SetClientSizeTwips(CustomFormWidth, CustomFormHeight);
     Load();

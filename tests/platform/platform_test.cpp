@@ -106,6 +106,7 @@ private slots:
     void boxFirstInTabOrderSelectsWhenTheFormOpens();
     void messageBoxIsNoLostFocus();
     void optionSelectedFromCodeRunsClick();
+    void tabEntersAnOptionGroupAtItsSelectedOption();
     void activateOnShowAndWhenChildCloses();
     void activateRunsBeforeQueuedInput();
     void textAtColumns();
@@ -295,6 +296,45 @@ void PlatformTest::optionSelectedFromCodeRunsClick()
     QVERIFY(!a->isChecked());
     QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(5, b->height() / 2));
     QCOMPARE(clicksB, 1);
+}
+
+// Tab from a box into a group of three options stops at the selected one,
+// whichever it is and however it was selected, and leaves the group at once;
+// a form's own focus policy (Tab only) is kept for the option that is the stop.
+void PlatformTest::tabEntersAnOptionGroupAtItsSelectedOption()
+{
+    QWidget form;
+    auto* box = new TextBox(&form);
+    auto* group = new QWidget(&form);
+    QList<OptionButton*> options;
+    for (const char* caption : {"One", "Two", "Three"}) {
+        auto* option = new OptionButton(caption, group);
+        option->setFocusPolicy(Qt::TabFocus);
+        options << option;
+    }
+    auto* after = new QPushButton("After", &form);
+    QWidget::setTabOrder(box, options[0]);
+    QWidget::setTabOrder(options[0], options[1]);
+    QWidget::setTabOrder(options[1], options[2]);
+    QWidget::setTabOrder(options[2], after);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    for (int k : {2, 0, 1}) {
+        options[k]->Select();
+        box->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), options[k]);
+        QCOMPARE(options[k]->focusPolicy(), Qt::TabFocus);
+        QTest::keyClick(options[k], Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), after);
+    }
+    // A mouse click selects another option: the stop follows it.
+    QTest::mouseClick(options[2], Qt::LeftButton, Qt::NoModifier, QPoint(5, options[2]->height() / 2));
+    QVERIFY(options[2]->isChecked());
+    box->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), options[2]);
 }
 
 void PlatformTest::activateOnShowAndWhenChildCloses()
