@@ -432,6 +432,9 @@ void DisplayOptionsTest::diameterBeyondMillimetres()
 void DisplayOptionsTest::textsAndLayout()
 {
     MainRun run;
+    // The main screen's place and size of the start-up.
+    run.screen.move(0, 0);
+    run.screen.resize(640, 480);
     QVERIFY(run.Open());
     OnDisplayOptions(run.screen.btnPARM5, [&](QWidget* dialog) {
         QCOMPARE(Label(dialog, "Label2"),
@@ -470,6 +473,19 @@ void DisplayOptionsTest::textsAndLayout()
         QCOMPARE(Selected(dialog), (QStringList{"optYes", "optEnglishDIDH", "optEnglishXH2"}));
         auto* cont = Child<QPushButton>(dialog, "btnContinue");
         QVERIFY(cont->isDefault());
+        // Centred over the screen that opened it.
+        const QPoint off = dialog->frameGeometry().center() - run.screen.frameGeometry().center();
+        QVERIFY2(off.manhattanLength() <= 4, qPrintable(QString("off by %1, %2").arg(off.x()).arg(off.y())));
+        // Continue first, then the groups from the top.
+        QTRY_COMPARE(Focused(), static_cast<QWidget*>(cont));
+        QTest::keyClick(cont, Qt::Key_Tab);
+        QCOMPARE(FocusedName(), QString("optYes"));
+        QTest::keyClick(Focused(), Qt::Key_Tab);
+        QCOMPARE(FocusedName(), QString("optEnglishDIDH"));
+        QTest::keyClick(Focused(), Qt::Key_Tab);
+        QCOMPARE(FocusedName(), QString("optEnglishXH2"));
+        QTest::keyClick(Focused(), Qt::Key_Tab);
+        QCOMPARE(FocusedName(), QString("btnContinue"));
         VerifyNoLabelClips(dialog);
         Shoot(dialog, "frmEarthLd.png");
         QTest::keyClick(Focused(), Qt::Key_Return);
