@@ -14,6 +14,7 @@
 #include "help/frmLogo.h"
 #include "iowa/frmBedConst.h"
 #include "iowa/frmDeflLim.h"
+#include "iowa/frmEarthLd.h"
 #include "iowa/frmLagFact.h"
 #include "iowa/frmPipeStiff.h"
 #include "iowa/frmSoilMod.h"
@@ -311,8 +312,9 @@ void frmIowaMain::SoilModulusRow()
     ShowSoilModulus();
 }
 
-// The dialog of row 5 is not there yet.
-void frmIowaMain::DisplayOptionsRow() {}
+// Row 5: the dialog rewrites this row, and the menu's rows when it is open.
+void frmIowaMain::DisplayOptionsRow() { ChooseDisplayOptions(d_, *this); }
+
 void frmIowaMain::DeflLimitRow()
 {
     d_.MaxDeflection = ChooseDeflLimit(d_.MaxDeflection, this, this);
@@ -326,6 +328,7 @@ void frmIowaMain::ExternalLoadsRow()
     commands.savePreferences = [this](QWidget* owner) { SavePreferences(d_, owner); };
     commands.endProgram = [this] { EndProgram(); };
     commands.newPageChanged = [this] { ShowNewPageMark(); };
+    commands.displayOptions = [this](frmEarthLdParms& menu) { ChooseDisplayOptions(d_, *this, &menu); };
     ShowExternalLoadMenu(d_, commands, this, this);
 }
 

@@ -329,6 +329,11 @@ void frmEarthLdParms::LoadConditionDialog() { ChooseLoadCondition(d_, this); }
 void frmEarthLdParms::BackfillDialog() { ChooseBackfill(d_, this); }
 void frmEarthLdParms::DepthRangeDialog() { ChooseDepthRange(d_, this); }
 
+void frmEarthLdParms::DisplayOptionsDialog()
+{
+    if (commands_.displayOptions) commands_.displayOptions(*this);
+}
+
 void frmEarthLdParms::RowAction(int row)
 {
     switch (row) {

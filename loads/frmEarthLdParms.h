@@ -61,12 +61,17 @@ QString DepthUnitsText(const IOWA& d);
 // the depth unit.
 ValueAndUnit DepthRangeTexts(const IOWA& d);
 
-// The file commands that belong to the screen that opens the menu; an empty
-// one does nothing.
+class frmEarthLdParms;
+
+// The commands that belong to the screen that opens the menu; an empty one
+// does nothing.
 struct ExternalLoadMenuCommands {
     std::function<void(QWidget* owner)> savePreferences;  // File > Save Preferences
     std::function<void()> endProgram;                     // File > Exit
     std::function<void()> newPageChanged;                 // the New Page mark is to be shown again
+    // Rows 4 and 5: the display options dialog over the menu, which then
+    // rewrites the menu's rows itself.
+    std::function<void(frmEarthLdParms& menu)> displayOptions;
 };
 
 class frmEarthLdParms : public Form {
@@ -169,7 +174,7 @@ private:
     virtual void LoadConditionDialog();
     virtual void BackfillDialog();
     virtual void LiveLoadDialog() {}
-    virtual void DisplayOptionsDialog() {}  // rows 4 and 5
+    virtual void DisplayOptionsDialog();  // rows 4 and 5
     virtual void DepthRangeDialog();
 
     IOWA& d_;
