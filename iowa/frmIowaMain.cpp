@@ -241,7 +241,10 @@ void frmIowaMain::ShowSoilModulus()
     lblUnitsOfPARM4->setText(ToQString(TableEntry(d_.LoadUnitName, d_.Opt(OptEUnits))));
 }
 
-void frmIowaMain::ShowLoadsChoice() { lblPARM5->setText(ToQString(d_.ShowLoadsName[d_.Opt(OptShowLoads)])); }
+void frmIowaMain::ShowLoadsChoice()
+{
+    lblPARM5->setText(ToQString(TableEntry(d_.ShowLoadsName, d_.Opt(OptShowLoads))));
+}
 
 void frmIowaMain::ShowMaxDeflection() { lblPARM6->setText(Pattern(d_.MaxDeflection, 1)); }
 
