@@ -129,7 +129,7 @@ private slots:
     void formulasAreFractions();
     void whereLinesOneUnderAnother_data();
     void whereLinesOneUnderAnother();
-    void ctrlGOnTheMainScreen();
+    void ctrlGOnTheMenuScreens();
 };
 
 void GlossaryTest::glossaryLooksAsDesigned()
@@ -543,25 +543,19 @@ void GlossaryTest::whereLinesOneUnderAnother()
     }
 }
 
-// Ctrl+G on the main screen, with its menu closed, and Help > Glossary...
-void GlossaryTest::ctrlGOnTheMainScreen()
-{
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    SetProgramFolder(dir.path());
-    IOWA d{};
-    frmIowaMain screen(d);
-    WhenModal([](QWidget* logo) {
-        if (auto* ack = Child<QPushButton>(logo, "Command1")) ack->click();
-    });
-    QVERIFY(screen.Start());
-    QVERIFY(QTest::qWaitForWindowActive(&screen));
+namespace {
 
-    auto* item = screen.findChild<QAction*>("mnuHelGloss");
+// On a menu screen: Ctrl+G with the menus closed, then Help > Glossary...;
+// each opens the glossary once, and the screen is in front again after it.
+void GlossaryFromMenuScreen(QWidget* screen)
+{
+    QVERIFY(QTest::qWaitForWindowActive(screen));
+    auto* item = screen->findChild<QAction*>("mnuHelGloss");
     QVERIFY(item);
     QCOMPARE(item->text(), QString("&Glossary..."));
     QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
-    QVERIFY(!screen.mnuHelp->isVisible());
+    auto* help = screen->findChild<QMenu*>("mnuHelp");
+    QVERIFY(help && !help->isVisible());
 
     int opened = 0;
     for (int round = 0; round < 2; ++round) {
@@ -572,8 +566,32 @@ void GlossaryTest::ctrlGOnTheMainScreen()
         if (round == 0) Key(Qt::Key_G, Qt::ControlModifier);
         else item->trigger();
         QCOMPARE(opened, round + 1);
-        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        QVERIFY(QTest::qWaitForWindowActive(screen));
     }
+}
+
+}  // namespace
+
+void GlossaryTest::ctrlGOnTheMenuScreens()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    SetProgramFolder(dir.path());
+    IOWA d{};
+    frmIowaMain screen(d);
+    WhenUp("frmLogo", [](QWidget* logo) { Child<QPushButton>(logo, "Command1")->click(); });
+    QVERIFY(screen.Start());
+    GlossaryFromMenuScreen(&screen);
+
+    // The External Load Menu, opened by row 7.
+    bool done = false;
+    WhenUp("frmEarthLdParms", [&](QWidget* menu) {
+        GlossaryFromMenuScreen(menu);
+        done = true;
+        static_cast<Form*>(menu)->CloseForm();
+    });
+    screen.RowAction(frmIowaMain::RowExternalLoads);
+    QVERIFY(done);
     screen.hide();
     SetProgramFolder(QString());
 }

@@ -2,6 +2,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "platform/fonts.h"
@@ -9,6 +12,7 @@
 #include "platform/msgbox.h"
 #include "platform/optionbutton.h"
 #include "platform/textbox.h"
+#include "platform/printertextout.h"
 #include "platform/textout.h"
 #include "platform/twips.h"
 #include "testkit.h"
@@ -102,10 +106,14 @@ private slots:
     void boxFirstInTabOrderSelectsWhenTheFormOpens();
     void messageBoxIsNoLostFocus();
     void optionSelectedFromCodeRunsClick();
+    void tabEntersAnOptionGroupAtItsSelectedOption();
     void activateOnShowAndWhenChildCloses();
     void activateRunsBeforeQueuedInput();
     void textAtColumns();
     void columnMoveWrapsWhenAlreadyRight();
+    void columnBarIsItsOwnItem();
+    void columnBarsJoinOnScreen();
+    void columnBarsJoinOnPaper();
     void recorderPagesLikeAPrinter();
     void recordedLineFollowsThePrintPosition();
     void symbolFaceShowsKappaMu();
@@ -290,6 +298,45 @@ void PlatformTest::optionSelectedFromCodeRunsClick()
     QCOMPARE(clicksB, 1);
 }
 
+// Tab from a box into a group of three options stops at the selected one,
+// whichever it is and however it was selected, and leaves the group at once;
+// a form's own focus policy (Tab only) is kept for the option that is the stop.
+void PlatformTest::tabEntersAnOptionGroupAtItsSelectedOption()
+{
+    QWidget form;
+    auto* box = new TextBox(&form);
+    auto* group = new QWidget(&form);
+    QList<OptionButton*> options;
+    for (const char* caption : {"One", "Two", "Three"}) {
+        auto* option = new OptionButton(caption, group);
+        option->setFocusPolicy(Qt::TabFocus);
+        options << option;
+    }
+    auto* after = new QPushButton("After", &form);
+    QWidget::setTabOrder(box, options[0]);
+    QWidget::setTabOrder(options[0], options[1]);
+    QWidget::setTabOrder(options[1], options[2]);
+    QWidget::setTabOrder(options[2], after);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    for (int k : {2, 0, 1}) {
+        options[k]->Select();
+        box->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), options[k]);
+        QCOMPARE(options[k]->focusPolicy(), Qt::TabFocus);
+        QTest::keyClick(options[k], Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), after);
+    }
+    // A mouse click selects another option: the stop follows it.
+    QTest::mouseClick(options[2], Qt::LeftButton, Qt::NoModifier, QPoint(5, options[2]->height() / 2));
+    QVERIFY(options[2]->isChecked());
+    box->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), options[2]);
+}
+
 void PlatformTest::activateOnShowAndWhenChildCloses()
 {
     ProbeForm parent;
@@ -365,6 +412,85 @@ void PlatformTest::columnMoveWrapsWhenAlreadyRight()
     QCOMPARE(out.items[1].column, 26);
     QCOMPARE(out.items[2].line, 1);
     QCOMPARE(out.items[2].column, 7);
+}
+
+void PlatformTest::columnBarIsItsOwnItem()
+{
+    RecordingTextOut out;
+    out.SetFontSize(8.0);
+    out.Tab(13);
+    out.ColumnBar();
+    out.Print("|");  // a text that happens to be a bar is a text
+    out.Print("x");
+    QCOMPARE(out.items.size(), size_t(3));
+    QVERIFY(out.items[0].bar);
+    QCOMPARE(out.items[0].text, QString("|"));
+    QCOMPARE(out.items[0].column, 13);
+    QVERIFY(!out.items[1].bar);
+    QCOMPARE(out.items[1].column, 14);  // the print position moved on as after "|"
+    QCOMPARE(out.items[2].column, 15);
+}
+
+namespace {
+
+// Rows of img in [top, bottom) that have no dark pixel in columns [left, right).
+int GapRows(const QImage& img, int left, int right, int top, int bottom)
+{
+    int gaps = 0;
+    for (int y = top; y < bottom; ++y) {
+        bool ink = false;
+        for (int x = left; x < right && !ink; ++x) ink = qGray(img.pixel(x, y)) < 128;
+        if (!ink) ++gaps;
+    }
+    return gaps;
+}
+
+}  // namespace
+
+void PlatformTest::columnBarsJoinOnScreen()
+{
+    TextSurface surface(nullptr, 200, 80, Qt::white);
+    ScreenTextOut& out = surface.Out();
+    for (int line = 0; line < 3; ++line) {
+        out.Tab(5);
+        out.ColumnBar();
+        out.EndLine();
+    }
+    const int left = static_cast<int>(4 * out.AverageCharWidth());
+    const int height = static_cast<int>(3 * out.LineHeight());
+    QCOMPARE(GapRows(out.Image(), left, left + static_cast<int>(out.TextWidth("|")) + 1, 0, height), 0);
+    QVERIFY(GapRows(out.Image(), left, left + 10, height + 2, 80) == 80 - height - 2);  // nothing below
+}
+
+void PlatformTest::columnBarsJoinOnPaper()
+{
+    if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) QSKIP("pdftoppm (poppler-utils) is not installed");
+    QTemporaryDir dir;
+    const QString file = dir.filePath("bars.pdf");
+    PrinterTextOut out(PrinterTextOut::PdfFile{file});
+    for (int line = 0; line < 3; ++line) {
+        out.Tab(5);
+        out.ColumnBar();
+        out.Print("  |");  // the same mark as a text, for comparison: it is only a glyph
+        out.EndLine();
+    }
+    QVERIFY(out.EndDoc());
+    QProcess render;
+    render.start("pdftoppm", {"-r", "150", "-gray", "-png", "-singlefile", file, dir.filePath("bars")});
+    QVERIFY(render.waitForFinished(60000));
+    QImage page(dir.filePath("bars.png"));
+    QVERIFY(!page.isNull());
+    // Printer dots to pixels of the picture, from the top left of the printable area.
+    const double scale = 150.0 / out.Resolution();
+    const int margin = 75;  // half an inch
+    const int top = margin + 1;
+    const int bottom = margin + static_cast<int>(3 * out.LineHeight() * scale) - 1;
+    const int bar = margin + static_cast<int>(4 * out.AverageCharWidth() * scale);
+    const int barEnd = margin + static_cast<int>((4 * out.AverageCharWidth() + out.TextWidth("|")) * scale) + 1;
+    QCOMPARE(GapRows(page, bar, barEnd, top, bottom), 0);
+    const int glyph = margin + static_cast<int>((4 * out.AverageCharWidth() + out.TextWidth("|  ")) * scale);
+    const int glyphEnd = margin + static_cast<int>((4 * out.AverageCharWidth() + out.TextWidth("|  |")) * scale) + 1;
+    QVERIFY(GapRows(page, glyph, glyphEnd, top, bottom) > 0);  // the glyphs alone leave gaps between lines
 }
 
 void PlatformTest::recorderPagesLikeAPrinter()
