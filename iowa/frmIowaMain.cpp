@@ -5,18 +5,25 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 
 #include "design/numtext.h"
+#include "design/units.h"
 #include "help/frmAbout.h"
 #include "help/frmContents.h"
 #include "help/frmIowaMain_Help.h"
 #include "help/frmLogo.h"
+#include "iowa/frmBedConst.h"
+#include "iowa/frmDeflLim.h"
+#include "iowa/frmLagFact.h"
+#include "iowa/frmPipeStiff.h"
+#include "iowa/frmSoilMod.h"
 #include "iowa/prefs.h"
 #include "platform/controls.h"
+#include "loads/frmEarthLdParms.h"
 #include "platform/fonts.h"
+#include "platform/menus.h"
 #include "platform/qtext.h"
 #include "platform/twips.h"
 #include "loads/diameters.h"
@@ -159,51 +166,31 @@ void frmIowaMain::BuildRows()
 
 void frmIowaMain::BuildMenus()
 {
-    QMenuBar* bar = menuBar();
-    bar->setObjectName(QStringLiteral("menuBar"));
-    // Menus in the plain face, as the system draws them.
-    bar->setFont(MakeFont(QStringLiteral("MS Sans Serif"), 8.25, false));
+    MenuNames names;
+    names.file = QStringLiteral("mnuFilE");
+    names.fileSeparator1 = QStringLiteral("mnuHyp1");
+    MenuHandlers handlers;
+    handlers.save = [this] { SavePreferences(d_, this); };
+    handlers.print = [this] { PrintResultsCommand(d_, this); };
+    handlers.newPage = [this] { NewPageToggle(); };
+    handlers.exit = [this] { EndProgram(); };
+    handlers.contents = [this] { ShowContents(this, this); };
+    // Glossary opens its screen once the glossary is written.
+    handlers.about = [this] { ShowAbout(this, this); };
 
-    mnuFilE = bar->addMenu(QStringLiteral("&File"));
-    mnuFilE->setObjectName(QStringLiteral("mnuFilE"));
-    mnuFilSave = mnuFilE->addAction(QStringLiteral("&Save Preferences"));
-    mnuFilSave->setObjectName(QStringLiteral("mnuFilSave"));
-    mnuFilSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnuHyp1 = mnuFilE->addSeparator();
-    mnuHyp1->setObjectName(QStringLiteral("mnuHyp1"));
-    mnuFilPrint = mnuFilE->addAction(QStringLiteral("&Print Results"));
-    mnuFilPrint->setObjectName(QStringLiteral("mnuFilPrint"));
-    mnuFilPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    mnuFilNew = mnuFilE->addAction(QStringLiteral("&New Page For Each Table"));
-    mnuFilNew->setObjectName(QStringLiteral("mnuFilNew"));
-    mnuFilNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    mnuFilNew->setCheckable(true);
-    mnuFilHyp2 = mnuFilE->addSeparator();
-    mnuFilHyp2->setObjectName(QStringLiteral("mnuFilHyp2"));
-    mnuFilExit = mnuFilE->addAction(QStringLiteral("E&xit"));
-    mnuFilExit->setObjectName(QStringLiteral("mnuFilExit"));
-    mnuFilExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-
-    mnuHelp = bar->addMenu(QStringLiteral("&Help"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHelCont = mnuHelp->addAction(QStringLiteral("&Contents..."));
-    mnuHelCont->setObjectName(QStringLiteral("mnuHelCont"));
-    mnuHelAbout = mnuHelp->addAction(QStringLiteral("&About Sorvane..."));
-    mnuHelAbout->setObjectName(QStringLiteral("mnuHelAbout"));
-
-    // Shortcuts work while the File menu is closed, as long as the item is
-    // enabled: Ctrl+P does nothing while Print Results is disabled.
-    addAction(mnuFilSave);
-    addAction(mnuFilPrint);
-    addAction(mnuFilNew);
-    addAction(mnuFilExit);
-
-    connect(mnuFilSave, &QAction::triggered, this, [this] { SavePreferences(d_, this); });
-    connect(mnuFilPrint, &QAction::triggered, this, [this] { PrintResultsCommand(d_, this); });
-    connect(mnuFilNew, &QAction::triggered, this, &frmIowaMain::NewPageToggle);
-    connect(mnuFilExit, &QAction::triggered, this, [this] { EndProgram(); });
-    connect(mnuHelCont, &QAction::triggered, this, [this] { ShowContents(this, this); });
-    connect(mnuHelAbout, &QAction::triggered, this, [this] { ShowAbout(this, this); });
+    const FileHelpMenus m = BuildFileHelpMenus(menuBar(), this, names, handlers);
+    mnuFilE = m.file;
+    mnuFilSave = m.save;
+    mnuHyp1 = m.fileSeparator1;
+    mnuFilPrint = m.print;
+    mnuFilNew = m.newPage;
+    mnuFilHyp2 = m.fileSeparator2;
+    mnuFilExit = m.exit;
+    mnuHelp = m.help;
+    mnuHelCont = m.contents;
+    mnuHelGloss = m.glossary;
+    mnuHelHyp = m.helpSeparator;
+    mnuHelAbout = m.about;
 }
 
 bool frmIowaMain::Start()
@@ -246,18 +233,14 @@ void frmIowaMain::ShowBeddingK() { lblPARM2->setText(Pattern(d_.BeddingK[d_.Opt(
 
 void frmIowaMain::ShowPipeStiffness()
 {
-    const int unit = d_.Opt(OptPSUnits);
-    const float shown = d_.PipeStiffness * d_.LoadUnitFactor[unit];
-    lblPARM3->setText(Pattern(shown, 0));
-    lblUnitsOfPARM3->setText(ToQString(d_.LoadUnitName[unit]));
+    lblPARM3->setText(Pattern(ShownPipeStiffness(d_), 0));
+    lblUnitsOfPARM3->setText(ToQString(TableEntry(d_.LoadUnitName, d_.Opt(OptPSUnits))));
 }
 
 void frmIowaMain::ShowSoilModulus()
 {
-    const int unit = d_.Opt(OptEUnits);
-    const float shown = d_.SoilModulus * d_.LoadUnitFactor[unit];
-    lblPARM4->setText(Pattern(shown, 0));
-    lblUnitsOfPARM4->setText(ToQString(d_.LoadUnitName[unit]));
+    lblPARM4->setText(Pattern(ShownSoilModulus(d_), 0));
+    lblUnitsOfPARM4->setText(ToQString(TableEntry(d_.LoadUnitName, d_.Opt(OptEUnits))));
 }
 
 void frmIowaMain::ShowLoadsChoice() { lblPARM5->setText(ToQString(d_.ShowLoadsName[d_.Opt(OptShowLoads)])); }
@@ -305,15 +288,49 @@ void frmIowaMain::RowAction(int row)
     if (btnCalcIowa->isVisible()) btnCalcIowa->setFocus();
 }
 
-// The dialogs of rows 1 to 7 are not there yet; each row function opens its
-// dialog through its launcher and then rewrites its row.
-void frmIowaMain::LagFactorRow() {}
-void frmIowaMain::BeddingKRow() {}
-void frmIowaMain::PipeStiffnessRow() {}
-void frmIowaMain::SoilModulusRow() {}
+// Each row function opens its dialog through its launcher and then rewrites
+// its row.
+void frmIowaMain::LagFactorRow()
+{
+    d_.LagFactor = ChooseLagFactor(d_.LagFactor, this, this);
+    ShowLagFactor(3);
+}
+
+void frmIowaMain::BeddingKRow()
+{
+    ChooseBeddingK(d_, this, this);
+    ShowBeddingK();
+}
+
+void frmIowaMain::PipeStiffnessRow()
+{
+    ChoosePipeStiffness(d_, *this);
+    ShowPipeStiffness();
+}
+
+void frmIowaMain::SoilModulusRow()
+{
+    ChooseSoilModulus(d_, *this);
+    ShowSoilModulus();
+}
+
+// The dialog of row 5 is not there yet.
 void frmIowaMain::DisplayOptionsRow() {}
-void frmIowaMain::DeflLimitRow() {}
-void frmIowaMain::ExternalLoadsRow() {}
+void frmIowaMain::DeflLimitRow()
+{
+    d_.MaxDeflection = ChooseDeflLimit(d_.MaxDeflection, this, this);
+    ShowMaxDeflection();
+}
+
+// Row 7: the External Load Menu, with the file commands that live here.
+void frmIowaMain::ExternalLoadsRow()
+{
+    ExternalLoadMenuCommands commands;
+    commands.savePreferences = [this](QWidget* owner) { SavePreferences(d_, owner); };
+    commands.endProgram = [this] { EndProgram(); };
+    commands.newPageChanged = [this] { ShowNewPageMark(); };
+    ShowExternalLoadMenu(d_, commands, this, this);
+}
 
 void frmIowaMain::CalculateRow() { CalculateCommand(d_, this, this); }
 

@@ -103,7 +103,13 @@ public:
     QAction* mnuFilExit;
     QMenu* mnuHelp;
     QAction* mnuHelCont;
+    QAction* mnuHelGloss;
+    QAction* mnuHelHyp;
     QAction* mnuHelAbout;
+
+    // What the pipe stiffness dialog shows in its box when it next opens in
+    // this run; empty before its first opening.
+    QString pipeStiffBoxText;
 
 protected:
     // The row functions, one a row; each opens its row's dialog and shows

@@ -1,24 +1,32 @@
-// Text output on paper: a QPainter on a QPrinter, for the system's default
-// printer or, for tests and benchmarks, onto PDF files.
+// Text output on paper: the pages of a document are drawn as a PDF, which is
+// handed to the system's print system (CUPS) as one job or, for tests and
+// benchmarks, written to PDF files.
 //
-// Coordinates are printer dots (device pixels) of the printable area, font
-// sizes are points. A document (a print job) begins with the first output
-// after construction or after the previous EndDoc; EndDoc hands it over and
-// the next output begins a new one whose page number starts at 1. A text that
-// would run below the printable area goes to the top of a new page.
+// Coordinates are dots (device pixels, 600 per inch) of the printable area,
+// font sizes are points. A document (a print job) begins with the first
+// output after construction or after the previous EndDoc; EndDoc hands it
+// over and the next output begins a new one whose page number starts at 1. A
+// text that would run below the printable area goes to the top of a new page.
 //
-// On a printer the pages are drawn into a PDF file of our own, which EndDoc
-// hands to the print system (CUPS) as one job. A job is never sent in part:
-// when it cannot be begun, or a page cannot be started, nothing of it reaches
-// the printer. The first failure is kept (Failed, Failure) and every later
-// output of this object is dropped, so one report gives one message at most.
+// A document is drawn in memory and written to its file in one piece; it is
+// handed over only when it came out whole and its file holds all of it. A job
+// is never sent in part: when it cannot be begun, a page cannot be started or
+// the document cannot be written, nothing of it reaches the printer. The
+// first failure is kept (Failed, Failure) and every later output of this
+// object is dropped, so one report gives one message at most.
+//
+// Every question to the print system, and every wait for its answer, ends
+// after PrintSystemWait() seconds at most, so a scheduler that does not
+// answer never holds the program for longer.
 #pragma once
 
+#include <QBuffer>
+#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPageSize>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPdfWriter>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -26,11 +34,48 @@
 #include "platform/textout.h"
 
 class QTemporaryDir;
+class QWidget;
+
+// Seconds that any one wait on the print system may last.
+double PrintSystemWait();
+// Tests: another bound; 0 or less restores the program's own.
+void SetPrintSystemWaitForTests(double seconds);
+// Tests: the scheduler asked from now on (a socket path or "host:port");
+// empty goes back to the one the settings and the environment name.
+void SetPrintServerForTests(const QString& server);
+
+// The printers of the print system and its default one.
+struct PrintQueues {
+    enum class Outcome {
+        Found,        // a default printer, in printer
+        NoDefault,    // printers, but none is the default
+        NoPrinters,   // the scheduler knows no printer
+        Unreachable,  // no scheduler could be reached (reason says why)
+        NoAnswer,     // the scheduler did not answer in time
+        NoClient,     // the print system's client library is missing
+    };
+    Outcome outcome = Outcome::NoClient;
+    QString reason;
+    QString printer;       // the default printer's name
+    QPageSize page;        // its default paper (Letter when it names none)
+    QStringList printers;  // every printer's name
+};
+
+// Asks the print system for its printers and the default one.
+PrintQueues FindPrinters();
+
+// Why the default printer cannot be used for `what` (for instance "the
+// results"), in one sentence; empty when it can.
+QString PrinterProblem(const PrintQueues& queues, const QString& what);
 
 class PrinterTextOut : public TextOut {
 public:
-    // Jobs for this printer.
-    explicit PrinterTextOut(const QPrinterInfo& printer);
+    // Jobs for the print system's printer name, on paper of size page.
+    struct Printer {
+        QString name;
+        QPageSize page = QPageSize(QPageSize::Letter);
+    };
+    explicit PrinterTextOut(const Printer& printer);
     // Documents written as PDF files: the first into pdfPath, every further
     // one next to it with "-2", "-3", ... before the suffix.
     struct PdfFile {
@@ -44,6 +89,14 @@ public:
 
     // Hands the document over; false when it failed (now or earlier).
     bool EndDoc() override;
+
+    // The image of a form's client area, at its true size (its pixels at the
+    // screen's dots per inch, shrunk only where the printable area is
+    // smaller), at the top left of the printable area of a page of its own,
+    // then the document is handed over as by EndDoc. The form is drawn as it
+    // is, controls and all, with its texts as text. False when it failed (now
+    // or earlier); Failure says why, and nothing of the page was sent.
+    bool PrintForm(QWidget& form);
 
     double ScaleWidth() const override;
     double PageHeight() const override;
@@ -67,6 +120,7 @@ public:
 protected:
     void DrawText(double x, double y, const QString& text) override;
     void DrawLine(double x1, double y1, double x2, double y2) override;
+    void DrawColumnBar(double x, double y, const QString& bar) override;
     void BeginNewPage() override;
     void FontChanged() override;
 
@@ -76,18 +130,27 @@ protected:
 private:
     enum class State { Idle, Printing, Failed };
 
-    void Setup();
+    void Setup(QPdfWriter& writer) const;
     bool EnsureJob();
     void Fail(const QString& sentence);
     void AbortJob(const QString& sentence);
+    void Discard();
+    bool WriteDocument(QString* why);
     QString DocumentPath() const;
     QString PrinterLabel() const;
 
     const bool toPrinter_;
     QString printerName_;
     QString pdfPath_;
+    QPageLayout layout_;
     std::unique_ptr<QTemporaryDir> spool_;
-    QPrinter printer_;
+    // Measures for the metrics; never drawn on.
+    QBuffer measureBuffer_;
+    QPdfWriter measure_;
+    // The document being drawn, and its file.
+    std::unique_ptr<QBuffer> pages_;
+    std::unique_ptr<QPdfWriter> writer_;
+    std::unique_ptr<QFile> file_;
     QPainter painter_;
     State state_ = State::Idle;
     QString failure_;

@@ -7,16 +7,29 @@
 
 #include "platform/fonts.h"
 
-void TextOut::Print(const QString& text)
+template <typename Draw>
+void TextOut::PrintItem(const QString& shown, Draw draw)
 {
-    if (text.isEmpty()) return;
-    // A text whose line would run below the drawing area goes to a new page.
+    // An item whose line would run below the drawing area goes to a new page.
     if (y_ > 0 && y_ + LineHeight() > PageHeight()) NextPage();
     EjectIfPending();
     NoteRow();
-    const QString shown = IsSymbolFace(face_) ? SymbolText(text) : text;
-    DrawText(x_, y_, shown);
+    draw(x_, y_);
     x_ += TextWidth(shown);
+}
+
+void TextOut::Print(const QString& text)
+{
+    if (text.isEmpty()) return;
+    const QString shown = IsSymbolFace(face_) ? SymbolText(text) : text;
+    PrintItem(shown, [&](double x, double y) { DrawText(x, y, shown); });
+}
+
+void TextOut::ColumnBar()
+{
+    const QString bar = QStringLiteral("|");
+    const QString shown = IsSymbolFace(face_) ? SymbolText(bar) : bar;
+    PrintItem(shown, [&](double x, double y) { DrawColumnBar(x, y, shown); });
 }
 
 void TextOut::Tab(int column)
@@ -163,6 +176,12 @@ void RecordingTextOut::DrawText(double x, double y, const QString& text)
     items.push_back(item);
 }
 
+void RecordingTextOut::DrawColumnBar(double x, double y, const QString& bar)
+{
+    DrawText(x, y, bar);
+    items.back().bar = true;
+}
+
 void RecordingTextOut::DrawLine(double x1, double y1, double x2, double y2)
 {
     lines.push_back(LineItem{Page(), x1, y1, x2, y2, DrawWidth()});
@@ -238,6 +257,18 @@ void ScreenTextOut::DrawText(double x, double y, const QString& text)
     painter.drawText(QPointF(x, y + metrics.ascent()), text);
     painter.end();
     if (Changed) Changed();
+}
+
+void ScreenTextOut::DrawColumnBar(double x, double y, const QString& bar)
+{
+    // The stroke of the mark, drawn the whole height of the line, and the
+    // mark itself over it.
+    const QFontMetricsF metrics(CurrentFont(), &image_);
+    const QRectF ink = metrics.tightBoundingRect(bar);
+    QPainter painter(&image_);
+    painter.fillRect(QRectF(x + ink.left(), y, ink.width(), LineHeight()), ForeColor());
+    painter.end();
+    DrawText(x, y, bar);
 }
 
 void ScreenTextOut::DrawLine(double x1, double y1, double x2, double y2)

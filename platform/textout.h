@@ -38,6 +38,11 @@ public:
 
     // Prints text at the print position, which moves to the end of the text.
     void Print(const QString& text);
+    // Prints a column bar of a table at the print position: the mark "|",
+    // whose stroke fills the whole height of its line on a backend that can
+    // draw it so, so that the bars of lines below one another join into one
+    // rule. The print position moves on as after the text "|".
+    void ColumnBar();
     // Moves the print position to character column n (counted from 1).
     void Tab(int column);
     // Ends the current line.
@@ -81,6 +86,9 @@ protected:
     // and colour. For the "Symbol" face the text is already translated.
     virtual void DrawText(double x, double y, const QString& text) = 0;
     virtual void DrawLine(double x1, double y1, double x2, double y2) = 0;
+    // Draw a column bar whose mark is bar (the text "|" as shown in the
+    // current face) with the top left corner of its line at (x, y).
+    virtual void DrawColumnBar(double x, double y, const QString& bar) = 0;
     // A new page begins (the printer ejects the current one).
     virtual void BeginNewPage() {}
     virtual void FontChanged() {}
@@ -95,6 +103,9 @@ protected:
     int line_ = 0;
 
 private:
+    // Prints at the print position through draw, moving past shown.
+    template <typename Draw>
+    void PrintItem(const QString& shown, Draw draw);
     void StartPage();
     void NextPage();
     void EjectIfPending();
@@ -135,6 +146,7 @@ public:
         double points = 0;
         bool bold = false;
         QColor color;
+        bool bar = false;  // a column bar (its text is the bar's mark)
     };
     struct LineItem {
         int page = 1;
@@ -167,6 +179,7 @@ public:
 protected:
     void DrawText(double x, double y, const QString& text) override;
     void DrawLine(double x1, double y1, double x2, double y2) override;
+    void DrawColumnBar(double x, double y, const QString& bar) override;
     void BeginNewPage() override;
 
 private:
@@ -200,6 +213,7 @@ public:
 protected:
     void DrawText(double x, double y, const QString& text) override;
     void DrawLine(double x1, double y1, double x2, double y2) override;
+    void DrawColumnBar(double x, double y, const QString& bar) override;
 
 private:
     QImage image_;

@@ -1,6 +1,5 @@
 #include "results/report.h"
 
-#include <QPrinterInfo>
 #include <QString>
 #include <string>
 
@@ -41,7 +40,7 @@ void DeflectionCell(IOWA& d, TextOut& out, float H, int k, int c)
     IowaDeflection(d, H);
     const float pct = d.DeflRatio * 100;
     out.Tab(c - 7);
-    Say(out, "|");
+    out.ColumnBar();
     if (pct >= d.MaxDeflection) {
         out.Tab(c);
         out.Print(QStringLiteral("Over"));
@@ -55,7 +54,7 @@ void LoadCell(IOWA& d, TextOut& out, float H, int k, int c)
     d.CurDiamIn = d.DiamIn[k];
     CalcLoads(d, H);
     out.Tab(c - 7);
-    Say(out, "|");
+    out.ColumnBar();
     const double W = d.EarthLoad + d.LiveLoad;
     const int u = d.Opt(OptLoadUnits);
     PrintNumber(out, LoadColumn(c, LoadDecimals(u)), LoadShown(d, u, W, d.CurDiamIn));
@@ -159,17 +158,15 @@ void PrintResults(IOWA& d, QWidget* owner)
         return;
     }
 
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) {
-        if (QPrinterInfo::availablePrinterNames().isEmpty())
-            MsgBox(owner, QStringLiteral("No printer is installed, so the results cannot be printed."), kTitle,
-                   MsgIcon::Error);
-        else
-            MsgBox(owner, QStringLiteral("No default printer is chosen, so the results cannot be printed."), kTitle,
-                   MsgIcon::Error);
+    // Every question to the print system is bounded in time, so a scheduler
+    // that does not answer costs a few seconds and a message, no more.
+    const PrintQueues queues = FindPrinters();
+    const QString problem = PrinterProblem(queues, QStringLiteral("the results"));
+    if (!problem.isEmpty()) {
+        MsgBox(owner, problem, kTitle, MsgIcon::Error);
         return;
     }
-    PrinterTextOut printer(info);
+    PrinterTextOut printer(PrinterTextOut::Printer{queues.printer, queues.page});
     PrintResultsTo(d, printer);
     if (printer.Failed()) MsgBox(owner, printer.Failure(), kTitle, MsgIcon::Error);
 }

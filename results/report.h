@@ -12,8 +12,11 @@ class QWidget;
 class TextOut;
 
 // Prints the report by OptShowLoads on the system's default printer and ends
-// the print document. A printer that is missing or refuses the job is
-// reported in a message box over owner; the program goes on.
+// the print document. A print system that cannot be reached or does not
+// answer in time, a printer that is missing or refuses the job, and a report
+// that could not be prepared are reported in a message box over
+// owner; the program goes
+// on.
 void PrintResults(IOWA& d, QWidget* owner = nullptr);
 
 // The same report on any text output (the tests use a recorder).

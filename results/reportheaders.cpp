@@ -51,10 +51,9 @@ void LiveLoadLines(IOWA& d, TextOut& out)
     out.Print(typeLine);
     if (type == 6) {
         // The marks print in the report's own face, so the face in force
-        // before them is in force after them. One text, so that the printer
-        // does not take a lone "|" mark for a column bar.
-        Say(out, QStringLiteral(" (pipe ") + DirectionMark(d.Opt(OptPipeDir)) + QStringLiteral(", travel ") +
-                     DirectionMark(d.Opt(OptTravelDir)) + QStringLiteral(")"));
+        // before them is in force after them.
+        out.Print(QStringLiteral(" (pipe ") + DirectionMark(d.Opt(OptPipeDir)) + QStringLiteral(", travel ") +
+                  DirectionMark(d.Opt(OptTravelDir)) + QStringLiteral(")"));
     }
     out.Tab(53);
     PrintValueAndUnit(out, QStringLiteral("Effective Length of Wheel Load: "), ShownEffectiveLength(d), 2,
@@ -90,7 +89,7 @@ void ConditionLines(IOWA& d, TextOut& out)
 void DiameterHeading(IOWA& d, TextOut& out, Table table)
 {
     out.Tab(13);
-    Say(out, "|");
+    out.ColumnBar();
     out.Tab(20);
     out.Print(QStringLiteral("Outside Diameter, ") + ToQString(TableEntry(d.DiamUnitName, d.Opt(OptDiamUnits))));
     if (table == Table::Deflection) {
@@ -98,7 +97,7 @@ void DiameterHeading(IOWA& d, TextOut& out, Table table)
         out.Print(QStringLiteral("(Note: If 'Over' is printed, the calculated deflection "));
         out.EndLine();
         out.Tab(13);
-        Say(out, "|");
+        out.ColumnBar();
         out.Tab(54);
         out.Print(QStringLiteral("exceeded the allowable deflection)"));
     }
@@ -120,7 +119,7 @@ void ColumnHeadings(IOWA& d, TextOut& out, Table table)
     for (int k = 1; k <= columns; ++k) {
         const int c = 5 + 15 * k;
         out.Tab(c - 7);
-        Say(out, "|");
+        out.ColumnBar();
         out.Tab(DiameterColumn(d.DiamDisp[k], c, table));
         out.Print(PatternText(d.DiamDisp[k], 3));
     }

@@ -62,8 +62,3 @@ void PrintDeflectionParameters(const IOWA& d, TextOut& out, int psColumn, int eC
 // The mark of a direction of the custom live load: "|" for north-south (1),
 // an em dash for east-west.
 inline QString DirectionMark(int code) { return code == 1 ? QStringLiteral("|") : QStringLiteral("\u2014"); }
-
-// Prints a literal or a text at the print position. The report's column bars
-// and its direction group still print through it.
-inline void Say(TextOut& out, const char* text) { out.Print(QString::fromUtf8(text)); }
-inline void Say(TextOut& out, const QString& text) { out.Print(text); }

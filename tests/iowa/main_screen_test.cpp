@@ -322,18 +322,10 @@ void MainScreenTest::textsAndMenus()
                                                         {"&New Page For Each Table", "mnuFilNew", "Ctrl+N"},
                                                         {"-", "mnuFilHyp2", ""},
                                                         {"E&xit", "mnuFilExit", "Ctrl+Q"}}));
-    // The Help menu of a menu screen, in its order. Contents and Glossary come
-    // with the help pages and are not built yet: the items the menu holds
-    // must be these, in this order, with nothing else among them.
-    const QList<QStringList> helpItems{{"&Contents...", "mnuHelCont", ""},
-                                       {"&Glossary...", "mnuHelGloss", "Ctrl+G"},
-                                       {"-", "mnuHelHyp", ""},
-                                       {"&About Sorvane...", "mnuHelAbout", ""}};
-    QList<QStringList> builtHelp;
-    for (const QStringList& item : helpItems)
-        if (screen.mnuHelp->findChild<QAction*>(item[1]) || screen.findChild<QAction*>(item[1])) builtHelp << item;
-    QVERIFY(builtHelp.contains(QStringList{"&About Sorvane...", "mnuHelAbout", ""}));
-    QCOMPARE(items(screen.mnuHelp), builtHelp);
+    QCOMPARE(items(screen.mnuHelp), (QList<QStringList>{{"&Contents...", "mnuHelCont", ""},
+                                                        {"&Glossary...", "mnuHelGloss", "Ctrl+G"},
+                                                        {"-", "mnuHelHyp", ""},
+                                                        {"&About Sorvane...", "mnuHelAbout", ""}}));
     QVERIFY(screen.mnuFilNew->isCheckable());
 
     QVERIFY(!screen.windowIcon().isNull());
@@ -458,6 +450,23 @@ void MainScreenTest::aboutThenActivate()
     screen.mnuHelAbout->trigger();
     QCOMPARE(title, QString("About Sorvane"));
     QVERIFY(screen.mnuFilPrint->isEnabled());  // the screen's Activate ran on return
+
+    // Contents opens the contents page, and the screen is active again after it.
+    QString contents;
+    WhenModal(
+        [&](QWidget* page) {
+            contents = page->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        },
+        &screen);
+    screen.mnuHelCont->trigger();
+    QCOMPARE(contents, QString("frmContents"));
+    QVERIFY(QTest::qWaitForWindowActive(&screen));
+
+    // Glossary has no screen yet: choosing it opens nothing.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
+    QCOMPARE(ActiveModal(), nullptr);
+    QVERIFY(screen.rows.isEmpty());
 }
 
 void MainScreenTest::rowsLineUpUnclipped()

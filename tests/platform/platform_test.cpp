@@ -2,6 +2,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "platform/fonts.h"
@@ -9,6 +12,7 @@
 #include "platform/msgbox.h"
 #include "platform/optionbutton.h"
 #include "platform/textbox.h"
+#include "platform/printertextout.h"
 #include "platform/textout.h"
 #include "platform/twips.h"
 #include "testkit.h"
@@ -106,6 +110,9 @@ private slots:
     void activateRunsBeforeQueuedInput();
     void textAtColumns();
     void columnMoveWrapsWhenAlreadyRight();
+    void columnBarIsItsOwnItem();
+    void columnBarsJoinOnScreen();
+    void columnBarsJoinOnPaper();
     void recorderPagesLikeAPrinter();
     void recordedLineFollowsThePrintPosition();
     void symbolFaceShowsKappaMu();
@@ -365,6 +372,85 @@ void PlatformTest::columnMoveWrapsWhenAlreadyRight()
     QCOMPARE(out.items[1].column, 26);
     QCOMPARE(out.items[2].line, 1);
     QCOMPARE(out.items[2].column, 7);
+}
+
+void PlatformTest::columnBarIsItsOwnItem()
+{
+    RecordingTextOut out;
+    out.SetFontSize(8.0);
+    out.Tab(13);
+    out.ColumnBar();
+    out.Print("|");  // a text that happens to be a bar is a text
+    out.Print("x");
+    QCOMPARE(out.items.size(), size_t(3));
+    QVERIFY(out.items[0].bar);
+    QCOMPARE(out.items[0].text, QString("|"));
+    QCOMPARE(out.items[0].column, 13);
+    QVERIFY(!out.items[1].bar);
+    QCOMPARE(out.items[1].column, 14);  // the print position moved on as after "|"
+    QCOMPARE(out.items[2].column, 15);
+}
+
+namespace {
+
+// Rows of img in [top, bottom) that have no dark pixel in columns [left, right).
+int GapRows(const QImage& img, int left, int right, int top, int bottom)
+{
+    int gaps = 0;
+    for (int y = top; y < bottom; ++y) {
+        bool ink = false;
+        for (int x = left; x < right && !ink; ++x) ink = qGray(img.pixel(x, y)) < 128;
+        if (!ink) ++gaps;
+    }
+    return gaps;
+}
+
+}  // namespace
+
+void PlatformTest::columnBarsJoinOnScreen()
+{
+    TextSurface surface(nullptr, 200, 80, Qt::white);
+    ScreenTextOut& out = surface.Out();
+    for (int line = 0; line < 3; ++line) {
+        out.Tab(5);
+        out.ColumnBar();
+        out.EndLine();
+    }
+    const int left = static_cast<int>(4 * out.AverageCharWidth());
+    const int height = static_cast<int>(3 * out.LineHeight());
+    QCOMPARE(GapRows(out.Image(), left, left + static_cast<int>(out.TextWidth("|")) + 1, 0, height), 0);
+    QVERIFY(GapRows(out.Image(), left, left + 10, height + 2, 80) == 80 - height - 2);  // nothing below
+}
+
+void PlatformTest::columnBarsJoinOnPaper()
+{
+    if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) QSKIP("pdftoppm (poppler-utils) is not installed");
+    QTemporaryDir dir;
+    const QString file = dir.filePath("bars.pdf");
+    PrinterTextOut out(PrinterTextOut::PdfFile{file});
+    for (int line = 0; line < 3; ++line) {
+        out.Tab(5);
+        out.ColumnBar();
+        out.Print("  |");  // the same mark as a text, for comparison: it is only a glyph
+        out.EndLine();
+    }
+    QVERIFY(out.EndDoc());
+    QProcess render;
+    render.start("pdftoppm", {"-r", "150", "-gray", "-png", "-singlefile", file, dir.filePath("bars")});
+    QVERIFY(render.waitForFinished(60000));
+    QImage page(dir.filePath("bars.png"));
+    QVERIFY(!page.isNull());
+    // Printer dots to pixels of the picture, from the top left of the printable area.
+    const double scale = 150.0 / out.Resolution();
+    const int margin = 75;  // half an inch
+    const int top = margin + 1;
+    const int bottom = margin + static_cast<int>(3 * out.LineHeight() * scale) - 1;
+    const int bar = margin + static_cast<int>(4 * out.AverageCharWidth() * scale);
+    const int barEnd = margin + static_cast<int>((4 * out.AverageCharWidth() + out.TextWidth("|")) * scale) + 1;
+    QCOMPARE(GapRows(page, bar, barEnd, top, bottom), 0);
+    const int glyph = margin + static_cast<int>((4 * out.AverageCharWidth() + out.TextWidth("|  ")) * scale);
+    const int glyphEnd = margin + static_cast<int>((4 * out.AverageCharWidth() + out.TextWidth("|  |")) * scale) + 1;
+    QVERIFY(GapRows(page, glyph, glyphEnd, top, bottom) > 0);  // the glyphs alone leave gaps between lines
 }
 
 void PlatformTest::recorderPagesLikeAPrinter()

@@ -8,7 +8,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
+#include <csignal>
 #include <functional>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <map>
 #include <set>
 
@@ -198,6 +203,13 @@ const std::vector<NoNumberCase>& NoNumberCases()
 }
 
 }  // namespace
+
+// The scheduler socket main() names, where no scheduler listens.
+QString& NowhereSocket()
+{
+    static QString path;
+    return path;
+}
 
 class ReportTest : public QObject {
     Q_OBJECT
@@ -549,6 +561,24 @@ private slots:
         QCOMPARE(RowCell(out, 1)->column, 21);
     }
 
+    void barsAreColumnBars()
+    {
+        // Every bar of both tables, heading and rows, is drawn as a column
+        // bar, and nothing else is.
+        IOWA d = StartRecord({12, 24, 36});
+        d.Opt(OptShowLoads) = 2;
+        RecordingTextOut out;
+        PrintResultsTo(d, out);
+        int bars = 0;
+        for (const auto& item : out.items) {
+            QCOMPARE(item.bar, item.text == QStringLiteral("|"));
+            bars += item.bar;
+        }
+        // The diameter headings' (two beside the deflection note, one on
+        // loads), then three per column heading and per row of each table.
+        QCOMPARE(bars, 2 + 1 + 2 * (3 + 3 * 15));
+    }
+
     void cellsOfEveryColumn()
     {
         // The cell of column k uses diameter k, and its bar stands at c - 7.
@@ -818,16 +848,103 @@ private slots:
         QCOMPARE(DepthRows(out).size(), 30);
     }
 
-    void noPrinterInstalled()
+    void noSchedulerIsSaidSo()
     {
         // main() points the print system at a scheduler that does not exist.
         IOWA d = StartRecord({12});
         MsgRecorder messages;
         PrintResults(d);
         QCOMPARE(messages.shown.size(), std::size_t(1));
-        QCOMPARE(messages.shown[0].text, QStringLiteral("No printer is installed, so the results cannot be printed."));
+        QCOMPARE(messages.shown[0].text,
+                 QStringLiteral("No print system could be reached (%1: there is no scheduler socket there), so the "
+                                "results cannot be printed.")
+                     .arg(NowhereSocket()));
         QCOMPARE(messages.shown[0].title, QStringLiteral("Print Output"));
         QCOMPARE(messages.shown[0].icon, MsgIcon::Error);
+    }
+
+    void silentSchedulerCostsOnlyTheWait()
+    {
+        // A scheduler that takes the connection and never answers: the
+        // socket listens, nobody reads it.
+        QTemporaryDir dir;
+        const QByteArray path = QFile::encodeName(dir.filePath("silent.sock"));
+        const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(listener >= 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        qstrncpy(address.sun_path, path.constData(), sizeof address.sun_path);
+        QCOMPARE(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        QCOMPARE(listen(listener, 16), 0);
+        SetPrintServerForTests(dir.filePath("silent.sock"));
+
+        IOWA d = StartRecord({12});
+        MsgRecorder messages;
+        QElapsedTimer clock;
+        clock.start();
+        PrintResults(d);  // the program's own bound
+        const qint64 took = clock.elapsed();
+        SetPrintServerForTests(QString());
+        close(listener);
+
+        QVERIFY2(took >= PrintSystemWait() * 1000 * 0.9 && took < PrintSystemWait() * 1000 * 3,
+                 qPrintable(QString::number(took)));
+        QCOMPARE(messages.shown.size(), std::size_t(1));
+        QVERIFY2(messages.shown[0].text.startsWith(
+                     QStringLiteral("The print system did not answer within %1 seconds (").arg(PrintSystemWait())),
+                 qPrintable(messages.shown[0].text));
+        QVERIFY(messages.shown[0].text.endsWith(QStringLiteral("), so the results cannot be printed.")));
+        QCOMPARE(messages.shown[0].title, QStringLiteral("Print Output"));
+    }
+
+    void reportThatCannotBeWrittenIsNotHandedOver_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<qint64>("sizeLimit");  // bytes a file of this process may hold; 0: no limit
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("full disk") << QStringLiteral("/dev/full") << qint64(0)
+                                   << QString::fromLocal8Bit(std::strerror(ENOSPC));
+        QTest::newRow("room for part of it")
+            << QString() << qint64(3000) << QString::fromLocal8Bit(std::strerror(EFBIG));
+    }
+
+    void reportThatCannotBeWrittenIsNotHandedOver()
+    {
+        QFETCH(QString, target);
+        QFETCH(qint64, sizeLimit);
+        QFETCH(QString, reason);
+        if (target == QStringLiteral("/dev/full") && !QFileInfo::exists(target)) QSKIP("no /dev/full here");
+        QTemporaryDir dir;
+        if (target.isEmpty()) target = dir.filePath("report.pdf");
+        PrinterTextOut out(PrinterTextOut::PdfFile{target});
+        SetReportOutputForTests(&out);
+        IOWA d = StartRecord({12, 24});
+        MsgRecorder messages;
+
+        rlimit before{};
+        getrlimit(RLIMIT_FSIZE, &before);
+        void (*handler)(int) = SIG_DFL;
+        if (sizeLimit > 0) {
+            handler = std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead
+            rlimit limit = before;
+            limit.rlim_cur = static_cast<rlim_t>(sizeLimit);
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        }
+        PrintResults(d);
+        if (sizeLimit > 0) {
+            setrlimit(RLIMIT_FSIZE, &before);
+            std::signal(SIGXFSZ, handler);
+        }
+
+        QCOMPARE(messages.shown.size(), std::size_t(1));
+        QCOMPARE(messages.shown[0].text,
+                 QStringLiteral("The report could not be prepared for the file \"%1\": %2; nothing was printed.")
+                     .arg(target, reason));
+        QCOMPARE(messages.shown[0].title, QStringLiteral("Print Output"));
+        QCOMPARE(messages.shown[0].icon, MsgIcon::Error);
+        QCOMPARE(out.DocumentsHandedOver(), 0);
+        QVERIFY(out.PdfFiles().isEmpty());
+        if (target != QStringLiteral("/dev/full")) QVERIFY(!QFile::exists(target));  // no part of it is left
     }
 
     void pdfOfALongReport()
@@ -967,7 +1084,8 @@ int main(int argc, char** argv)
     // Qt's print support loads, so no printer is found and none of the
     // machine's own is ever touched.
     QTemporaryDir nowhere;
-    qputenv("CUPS_SERVER", QFile::encodeName(nowhere.filePath("no-scheduler.sock")));
+    NowhereSocket() = nowhere.filePath("no-scheduler.sock");
+    qputenv("CUPS_SERVER", QFile::encodeName(NowhereSocket()));
     qunsetenv("PRINTER");
     qunsetenv("LPDEST");
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,0 +1,76 @@
+// frmPipeStiff, "Pipe Stiffness (PS)": the pipe stiffness, typed in psi or kPa
+// or taken from the lists of minimum stiffness by DR for solid-wall PVC of
+// two moduli.
+//
+// PipeStiffness is kept in psi; the box shows it in the unit of OptPSUnits,
+// which a unit option stores the moment it is clicked. A row chosen in a list
+// is applied when the focus leaves the list for another control of the
+// dialog: the row's value goes into the box with no decimals and is stored
+// from the box's text. Text typed into a list is never read. Continue stores
+// the box's value and closes the dialog only for a value above 0.
+#pragma once
+
+#include <array>
+
+#include "design/iowa.h"
+#include "platform/form.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class OptionButton;
+class TextBox;
+class frmIowaMain;
+
+class frmPipeStiff : public Form {
+    Q_OBJECT
+public:
+    // Creates the dialog on the design data (the dialog's Load). boxText is
+    // the box's text left by the last closing in this run; empty before the
+    // first opening, when the box shows the stored value as plain text with a
+    // leading blank.
+    frmPipeStiff(IOWA& d, const QString& boxText, QWidget* parent = nullptr);
+
+    // The minimum pipe stiffness in psi by DR row 1..15 (element 0 unused).
+    std::array<float, 16> PSFourHundred{};
+    std::array<float, 16> PSFiveHundred{};
+
+    QLabel* Label1;
+    QLabel* lblFourHundred;
+    QComboBox* cboFourHundred;
+    QLabel* lblFiveHundred;
+    QComboBox* cboFiveHundred;
+    QGroupBox* Frame1;
+    OptionButton* optEnglish;
+    OptionButton* optMetric;
+    QLabel* lblPARM3;
+    TextBox* txtPARM3;
+    QPushButton* btnContinue;
+
+    // The text of row k (1..15) of a list in a unit (LoadUnitPsi or
+    // LoadUnitKPa), and the preset text a list shows after every filling.
+    static QString RowText(bool fiveHundred, int unit, int k);
+    static QString PresetText(bool fiveHundred, int unit);
+
+protected:
+    void Activate() override;
+    // F1: the dialog's help page is not written yet.
+    void ShowHelp() override {}
+
+private:
+    void SetCaptions(int unit);
+    void FillLists(int unit);
+    void ApplyRow(QComboBox* list, const std::array<float, 16>& table);
+    void UnitSwitch(int newUnit, int otherUnit);
+    void ContinueClick();
+    float Factor() const;
+
+    IOWA& d_;
+    bool pressedInForce_ = false;  // a unit option was pressed while in force
+};
+
+// Shows the dialog modally over the main screen; returns once Continue has
+// closed it, with the text of the box for the next opening kept on the main
+// screen and its unit label of row 3 rewritten.
+void ChoosePipeStiffness(IOWA& d, frmIowaMain& main);

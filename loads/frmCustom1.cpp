@@ -1,0 +1,345 @@
+#include "loads/frmCustom1.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "design/numtext.h"
+#include "design/units.h"
+#include "loads/frmCustomPrint.h"
+#include "platform/controls.h"
+#include "platform/fonts.h"
+#include "platform/msgbox.h"
+#include "platform/numberbox.h"
+#include "platform/optionbutton.h"
+#include "platform/qtext.h"
+#include "platform/textbox.h"
+#include "platform/twips.h"
+
+namespace {
+
+const char* const DistanceTitle = "Custom Load Data";
+const char* const WheelTitle = "Wheel Load Data";
+const char* const DistanceWhat = "Distance";
+const char* const WheelWhat = "Wheel Load";
+
+// The form's grey, on which the plans are drawn.
+const QColor FormGrey(192, 192, 192);
+
+// The pipe direction frame and the travel direction frame.
+constexpr int PipeFrameLeft = 4920;
+constexpr int TravelFrameLeft = 6720;
+constexpr int FrameTop = 2760;
+constexpr int PipeFrameWidth = 1695;
+constexpr int TravelFrameWidth = 1575;
+constexpr int FrameHeight = 1215;
+constexpr int OptionSize = 255;
+constexpr int ArrowSize = 480;
+
+}  // namespace
+
+const CustomLoadPlaces& CustomLoadLayout(int pipeDir)
+{
+    static const CustomLoadPlaces northSouth{
+        {QPoint(), {3600, 960}, {1320, 1080}, {5160, 1200}, {5880, 840}},
+        {QPoint(), {4520, 1000}, {2240, 1120}, {6080, 1240}, {6800, 880}},
+        {QPoint(), QPoint(), {1560, 1800}, {3720, 1800}, {5640, 1800}},
+        {QPoint(), QPoint(), {2120, 1840}, {4400, 1840}, {6320, 1840}},
+    };
+    static const CustomLoadPlaces eastWest{
+        {QPoint(), {3840, 1200}, {1800, 1320}, {5400, 1360}, {6240, 1000}},
+        {QPoint(), {4800, 1240}, {2760, 1360}, {6360, 1400}, {7200, 1040}},
+        {QPoint(), QPoint(), {1920, 1920}, {4080, 1920}, {6000, 1920}},
+        {QPoint(), QPoint(), {2480, 1960}, {4760, 1960}, {6680, 1960}},
+    };
+    return pipeDir == 2 ? eastWest : northSouth;
+}
+
+frmCustom1::frmCustom1(IOWA& d, QWidget* parent) : Form(parent), d_(d)
+{
+    setObjectName(QStringLiteral("frmCustom1"));
+    setWindowTitle(QStringLiteral("Custom Live Load Data"));
+    setFont(MakeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, FormGrey);
+    grey.setColor(QPalette::Button, FormGrey);
+    setPalette(grey);
+
+    // The plan, at its natural size; the holders keep the two plans.
+    const QPixmap planNS(QStringLiteral(":/assets/plan_ns.png"));
+    const QPixmap planEW(QStringLiteral(":/assets/plan_ew.png"));
+    imgPipe = MakeLabel(this, QStringLiteral("imgPipe"), QString(), 120, 120, planNS.width() * TwipsPerPixel,
+                        planNS.height() * TwipsPerPixel);
+    imgPipeNS = MakeLabel(this, QStringLiteral("imgPipeNS"), QString(), CustomFormWidth, 0,
+                          planNS.width() * TwipsPerPixel, planNS.height() * TwipsPerPixel);
+    imgPipeNS->setPixmap(planNS);
+    imgPipeNS->hide();
+    imgPipeEW = MakeLabel(this, QStringLiteral("imgPipeEW"), QString(), CustomFormWidth, 0,
+                          planEW.width() * TwipsPerPixel, planEW.height() * TwipsPerPixel);
+    imgPipeEW->setPixmap(planEW);
+    imgPipeEW->hide();
+
+    MakeLabel(this, QStringLiteral("Label3"), QStringLiteral("CUSTOM LIVE LOAD:"), 240, 600, 2175, 255);
+    LabelStyle wrapped;
+    wrapped.align = Qt::AlignLeft | Qt::AlignTop;
+    wrapped.wordWrap = true;
+    MakeLabel(this, QStringLiteral("Label4"),
+              QStringLiteral("Enter the applicable wheel loads and the distances between the loads. (Enter a load or "
+                             "distance of 0 when they do not apply.)"),
+              2760, 240, 5535, 495, wrapped);
+
+    // The boxes and their units; the layout puts them in place.
+    for (int k = 1; k <= 4; ++k) {
+        txtDLL[k] = MakeTextBox(this, QStringLiteral("txtDLL_%1").arg(k), 0, 0, CustomLoadBoxWidth, CustomLoadBoxHeight,
+                                Qt::AlignCenter);
+        lblUnitsOfDLL[k] = MakeLabel(this, QStringLiteral("lblUnitsOfDLL_%1").arg(k), QString(), 0, 0, CustomUnitWidth,
+                                     CustomUnitHeight);
+        connect(txtDLL[k], &TextBox::LostFocus, this, [this, k] { StoreLoad(k); });
+    }
+    for (int k = 2; k <= 4; ++k) {
+        txtDEL[k] = MakeTextBox(this, QStringLiteral("txtDEL_%1").arg(k), 0, 0, CustomSpacingWidth(k),
+                                CustomLoadBoxHeight, Qt::AlignCenter);
+        LabelStyle filled;
+        filled.fill = FormGrey;
+        lblUnitsOfDEL[k] = MakeLabel(this, QStringLiteral("lblUnitsOfDEL_%1").arg(k), QString(), 0, 0, CustomUnitWidth,
+                                     CustomUnitHeight, filled);
+        connect(txtDEL[k], &TextBox::LostFocus, this, [this, k] { StoreSpacing(k); });
+    }
+
+    ButtonStyle button;
+    button.autoDefault = true;
+    btnContinue =
+        MakeButton(this, QStringLiteral("btnContinue"), QStringLiteral("Continue"), 3480, 2880, 1215, 495, button);
+    btnPrintScreen = MakeButton(this, QStringLiteral("btnPrintScreen"), QStringLiteral("Print Screen"), 3480, 3480,
+                                1215, 495, button);
+
+    // The two direction groups: a frame without caption, its title, two
+    // options without caption and an arrow beside each.
+    const QPixmap vertical(QStringLiteral(":/assets/arrow_ns.png"));
+    const QPixmap horizontal(QStringLiteral(":/assets/arrow_ew.png"));
+    LabelStyle title;
+    title.align = Qt::AlignLeft | Qt::AlignTop;
+    title.wordWrap = true;
+    auto* pipeFrame = new QGroupBox(this);
+    pipeFrame->setObjectName(QStringLiteral("fraPipeDir"));
+    PlaceTwips(pipeFrame, PipeFrameLeft, FrameTop, PipeFrameWidth, FrameHeight);
+    MakeLabel(pipeFrame, QStringLiteral("Label2"), QStringLiteral("Direction of Pipe"), 600, 240,
+              PipeFrameWidth - 600 - 30, 495, title);
+    optPipeNS = MakeOption(pipeFrame, QStringLiteral("optPipeNS"), QString(), 240, 240, OptionSize, OptionSize);
+    optPipeEW = MakeOption(pipeFrame, QStringLiteral("optPipeEW"), QString(), 1320, 720, OptionSize, OptionSize);
+    MakeLabel(pipeFrame, QStringLiteral("Image4"), QString(), 120, 600, ArrowSize, ArrowSize)->setPixmap(vertical);
+    MakeLabel(pipeFrame, QStringLiteral("Image5"), QString(), 720, 840, ArrowSize, ArrowSize)->setPixmap(horizontal);
+
+    auto* travelFrame = new QGroupBox(this);
+    travelFrame->setObjectName(QStringLiteral("fraTravelDir"));
+    PlaceTwips(travelFrame, TravelFrameLeft, FrameTop, TravelFrameWidth, FrameHeight);
+    MakeLabel(travelFrame, QStringLiteral("Label1"), QStringLiteral("Direction of Travel"), 600, 240,
+              TravelFrameWidth - 600 - 30, 495, title);
+    optTravelNS = MakeOption(travelFrame, QStringLiteral("optTravelNS"), QString(), 240, 240, OptionSize, OptionSize);
+    optTravelEW = MakeOption(travelFrame, QStringLiteral("optTravelEW"), QString(), 1200, 720, OptionSize, OptionSize);
+    MakeLabel(travelFrame, QStringLiteral("Image2"), QString(), 120, 600, ArrowSize, ArrowSize)->setPixmap(vertical);
+    MakeLabel(travelFrame, QStringLiteral("Image3"), QString(), 600, 840, ArrowSize, ArrowSize)->setPixmap(horizontal);
+    // The options above their arrows, so a click on the option is its own.
+    for (QWidget* option : {static_cast<QWidget*>(optPipeNS), static_cast<QWidget*>(optPipeEW),
+                            static_cast<QWidget*>(optTravelNS), static_cast<QWidget*>(optTravelEW)})
+        option->raise();
+
+    MakeLabel(this, QStringLiteral("Label5"),
+              QStringLiteral("SELECT options.  TYPE IN data. To move from cell to cell, PRESS Tab or CLICK ON the next "
+                             "cell.  When finished, CLICK ON Continue.  PRESS F1 for Help."),
+              720, 4440, 6975, 495, wrapped);
+
+    // The boxes above the plan.
+    for (int k = 1; k <= 4; ++k) {
+        txtDLL[k]->raise();
+        lblUnitsOfDLL[k]->raise();
+    }
+    for (int k = 2; k <= 4; ++k) {
+        txtDEL[k]->raise();
+        lblUnitsOfDEL[k]->raise();
+    }
+
+    // Tab order: the boxes from left to right along the plan, the options,
+    // the buttons.
+    const QList<QWidget*> order{txtDLL[2], txtDEL[2], txtDLL[1],   txtDEL[3],   txtDLL[3],   txtDEL[4],     txtDLL[4],
+                                optPipeNS, optPipeEW, optTravelNS, optTravelEW, btnContinue, btnPrintScreen};
+    for (qsizetype i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
+
+    SetDefaultButton(btnContinue);
+    SetCancelButton(btnContinue);
+    connect(btnContinue, &QPushButton::clicked, this, &frmCustom1::ContinueClick);
+    connect(btnPrintScreen, &QPushButton::clicked, this, &frmCustom1::PrintScreenClick);
+    connect(optPipeNS, &OptionButton::Click, this, [this] { PipeClick(1); });
+    connect(optPipeEW, &OptionButton::Click, this, [this] { PipeClick(2); });
+    connect(optTravelNS, &OptionButton::Click, this, [this] { TravelClick(1); });
+    connect(optTravelEW, &OptionButton::Click, this, [this] { TravelClick(2); });
+    // Tab enters an option group at its selected option (at the first while
+    // none is selected).
+    const auto tabStops = [](OptionButton* first, OptionButton* second) {
+        const bool none = !first->isChecked() && !second->isChecked();
+        first->setFocusPolicy(none || first->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+        second->setFocusPolicy(!none && second->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    for (OptionButton* option : {optPipeNS, optPipeEW})
+        connect(option, &QAbstractButton::toggled, this, [this, tabStops] { tabStops(optPipeNS, optPipeEW); });
+    for (OptionButton* option : {optTravelNS, optTravelEW})
+        connect(option, &QAbstractButton::toggled, this, [this, tabStops] { tabStops(optTravelNS, optTravelEW); });
+    tabStops(optPipeNS, optPipeEW);
+    tabStops(optTravelNS, optTravelEW);
+
+    SetClientSizeTwips(CustomFormWidth, CustomFormHeight);
+    Load();
+}
+
+void frmCustom1::ApplyLayout(int pipeDir)
+{
+    const CustomLoadPlaces& places = CustomLoadLayout(pipeDir);
+    for (int k = 1; k <= 4; ++k) {
+        PlaceTwips(txtDLL[k], places.load[k].x(), places.load[k].y(), CustomLoadBoxWidth, CustomLoadBoxHeight);
+        PlaceTwips(lblUnitsOfDLL[k], places.loadUnit[k].x(), places.loadUnit[k].y(), CustomUnitWidth, CustomUnitHeight);
+    }
+    // The spacing units sit on the white pipe band in the E-W plan.
+    const QColor fill = pipeDir == 2 ? QColor(Qt::white) : FormGrey;
+    for (int k = 2; k <= 4; ++k) {
+        PlaceTwips(txtDEL[k], places.spacing[k].x(), places.spacing[k].y(), CustomSpacingWidth(k), CustomLoadBoxHeight);
+        PlaceTwips(lblUnitsOfDEL[k], places.spacingUnit[k].x(), places.spacingUnit[k].y(), CustomUnitWidth,
+                   CustomUnitHeight);
+        QPalette colours = lblUnitsOfDEL[k]->palette();
+        colours.setColor(QPalette::Window, fill);
+        lblUnitsOfDEL[k]->setPalette(colours);
+    }
+    imgPipe->setPixmap(pipeDir == 2 ? imgPipeEW->pixmap() : imgPipeNS->pixmap());
+}
+
+void frmCustom1::Load()
+{
+    ApplyLayout(d_.Opt(OptPipeDir));
+
+    const int wheelUnit = d_.Opt(OptWheelUnits);
+    const QString wheelName = ToQString(TableEntry(d_.WheelUnitName, wheelUnit));
+    for (int k = 1; k <= 4; ++k) {
+        txtDLL[k]->setText(ToQString(FormatPattern(WheelLoadShown(d_, wheelUnit, d_.WheelLoadLb[k]), 0)));
+        lblUnitsOfDLL[k]->setText(wheelName);
+    }
+    const int depthUnit = d_.Opt(OptDepthUnits);
+    const QString depthName = ToQString(TableEntry(d_.DepthUnitName, depthUnit));
+    for (int k = 2; k <= 4; ++k) {
+        txtDEL[k]->setText(ToQString(FormatPattern(DepthShown(d_, depthUnit, d_.WheelDistIn[k]), 0)));
+        lblUnitsOfDEL[k]->setText(depthName);
+    }
+
+    // The options already hold these values: their Clicks store nothing.
+    if (d_.Opt(OptPipeDir) == 1) optPipeNS->Select();
+    if (d_.Opt(OptPipeDir) == 2) optPipeEW->Select();
+    if (d_.Opt(OptTravelDir) == 1) optTravelNS->Select();
+    if (d_.Opt(OptTravelDir) == 2) optTravelEW->Select();
+
+    txtDLL[2]->setFocus();
+    txtDLL[2]->selectAll();
+}
+
+void frmCustom1::PipeClick(int pipeDir)
+{
+    ApplyLayout(pipeDir);
+    if (d_.Opt(OptPipeDir) == pipeDir) return;
+    d_.Opt(OptPipeDir) = static_cast<int16_t>(pipeDir);
+    txtDLL[1]->setFocus(Qt::OtherFocusReason);
+}
+
+void frmCustom1::TravelClick(int travelDir)
+{
+    if (d_.Opt(OptTravelDir) == travelDir) return;
+    d_.Opt(OptTravelDir) = static_cast<int16_t>(travelDir);
+    txtDLL[1]->setFocus(Qt::OtherFocusReason);
+}
+
+std::optional<float> frmCustom1::ReadLoadBox(int k, bool quiet) const
+{
+    const float factor = TableEntry(d_.WheelUnitFactor, d_.Opt(OptWheelUnits));
+    return ReadNumberBox(
+        txtDLL[k], QString::fromLatin1(WheelWhat), QString::fromLatin1(WheelTitle),
+        [factor](float shown) { return shown * factor; }, [factor](float lb) { return lb / factor; }, quiet);
+}
+
+std::optional<float> frmCustom1::ReadSpacingBox(int k, bool quiet) const
+{
+    const float factor = TableEntry(d_.DepthUnitFactor, d_.Opt(OptDepthUnits));
+    return ReadNumberBox(
+        txtDEL[k], QString::fromLatin1(DistanceWhat), QString::fromLatin1(DistanceTitle),
+        [factor](float shown) { return shown * factor; }, [factor](float inches) { return inches / factor; }, quiet);
+}
+
+// The fields are double precision: the typed number itself is stored, in the
+// field's unit; the float test only refuses what no float could hold.
+bool frmCustom1::StoreLoad(int k)
+{
+    if (!ReadLoadBox(k, true)) return false;
+    d_.WheelLoadLb[k] = WheelLoadPounds(d_, d_.Opt(OptWheelUnits), LeadingNumberOf(ToStdString(txtDLL[k]->text())));
+    return true;
+}
+
+bool frmCustom1::StoreSpacing(int k)
+{
+    if (!ReadSpacingBox(k, true)) return false;
+    d_.WheelDistIn[k] = DepthInches(d_, d_.Opt(OptDepthUnits), LeadingNumberOf(ToStdString(txtDEL[k]->text())));
+    return true;
+}
+
+void frmCustom1::ContinueClick()
+{
+    // Store every box (the one with the focus may not have stored yet): the
+    // spacings, then the loads.
+    std::array<bool, 5> spacingStored{};
+    std::array<bool, 5> loadStored{};
+    for (int k = 2; k <= 4; ++k) spacingStored[k] = StoreSpacing(k);
+    for (int k = 1; k <= 4; ++k) loadStored[k] = StoreLoad(k);
+
+    // Show what was stored; a refused box keeps what was typed.
+    const int depthUnit = d_.Opt(OptDepthUnits);
+    const int wheelUnit = d_.Opt(OptWheelUnits);
+    for (int k = 2; k <= 4; ++k)
+        if (spacingStored[k]) txtDEL[k]->setText(ToQString(PlainText(DepthShown(d_, depthUnit, d_.WheelDistIn[k]))));
+    for (int k = 1; k <= 4; ++k)
+        if (loadStored[k]) txtDLL[k]->setText(ToQString(PlainText(WheelLoadShown(d_, wheelUnit, d_.WheelLoadLb[k]))));
+
+    // The first failure, spacings before loads, is the one reported.
+    for (int k = 2; k <= 4; ++k) {
+        if (!spacingStored[k]) {
+            ReadSpacingBox(k, false);
+            return;
+        }
+        if (d_.WheelDistIn[k] < 0) {
+            RefuseBox(txtDEL[k], QStringLiteral("The Distance must be a non-negative value"),
+                      QString::fromLatin1(DistanceTitle));
+            return;
+        }
+    }
+    for (int k = 1; k <= 4; ++k) {
+        if (!loadStored[k]) {
+            ReadLoadBox(k, false);
+            return;
+        }
+        if (d_.WheelLoadLb[k] < 0) {
+            RefuseBox(txtDLL[k], QStringLiteral("The Wheel Load must be a non-negative value"),
+                      QString::fromLatin1(WheelTitle));
+            return;
+        }
+    }
+    CloseForm();
+}
+
+void frmCustom1::PrintScreenClick()
+{
+    {
+        frmCustomPrint image(d_, this);
+        ShowModal(&image, this);
+    }
+    btnContinue->setFocus(Qt::OtherFocusReason);
+}
+
+void ChooseCustomLoad(IOWA& d, Form* opener)
+{
+    frmCustom1 dlg(d, opener);
+    ShowModal(&dlg, opener);
+}

@@ -1,0 +1,145 @@
+#include "loads/frmDepthX.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <cmath>
+#include <optional>
+
+#include "design/numtext.h"
+#include "platform/controls.h"
+#include "platform/fonts.h"
+#include "platform/msgbox.h"
+#include "platform/numberbox.h"
+#include "platform/qtext.h"
+#include "platform/textbox.h"
+#include "platform/twips.h"
+
+namespace {
+
+const QString DataTitle = QStringLiteral("Burial Depth Data");
+
+const char* const Alphas[4] = {"", "A =", "B =", "C ="};
+const char* const Descriptions[4] = {
+    "",
+    "The Depth Where The Calculations are to Begin:",
+    "The Depth Where The Calculations are to Stop:",
+    "The Increment by which the Depth is to be increased for each Calculation:",
+};
+// The name of each box's value in the too-large message.
+const char* const Whats[4] = {"", "Starting Burial Depth", "Ending Burial Depth", "Incremental Depth value"};
+
+// Layout, in twips.
+constexpr int FormWidth = 7800;
+constexpr int Margin = 240;
+constexpr int RowTop = 1140;
+constexpr int RowStep = 600;
+constexpr int AlphaWidth = 480;
+constexpr int DescLeft = Margin + AlphaWidth + 60;
+constexpr int BoxWidth = 1440;
+constexpr int BoxLeft = FormWidth - Margin - BoxWidth;
+constexpr int DescWidth = BoxLeft - 180 - DescLeft;
+constexpr int BoxHeight = 315;
+constexpr int ButtonHeight = 495;
+constexpr int ButtonTop = RowTop + 3 * RowStep + 60;
+constexpr int FormHeight = ButtonTop + ButtonHeight + 240;
+
+}  // namespace
+
+frmDepthX::frmDepthX(IOWA& d, QWidget* parent) : Form(parent), d_(d)
+{
+    setObjectName(QStringLiteral("frmDepthX"));
+    setWindowTitle(QStringLiteral("Depth of Burial"));
+    setFont(MakeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+
+    MakeLabel(this, QStringLiteral("Label1"),
+              QStringLiteral("Enter values and then CLICK ON Continue or PRESS Enter.  PRESS F1 for Help."), Margin,
+              120, FormWidth - 2 * Margin, 300, Qt::AlignCenter);
+    lblDepthXTitle = MakeLabel(this, QStringLiteral("lblDepthXTitle"), QString(), Margin, 600, FormWidth - 2 * Margin,
+                               300, Qt::AlignCenter);
+
+    for (int k = 1; k <= 3; ++k) {
+        const int top = RowTop + (k - 1) * RowStep;
+        MakeLabel(this, QStringLiteral("lblAlphaXH%1").arg(k), QString::fromLatin1(Alphas[k]), Margin, top, AlphaWidth,
+                  BoxHeight);
+        QLabel* desc = MakeLabel(this, QStringLiteral("lblDescOfXH%1").arg(k), QString::fromLatin1(Descriptions[k]),
+                                 DescLeft, top - 90, DescWidth, 495, Qt::AlignLeft | Qt::AlignVCenter);
+        desc->setWordWrap(true);
+        txtXH[k] =
+            MakeTextBox(this, QStringLiteral("txtXH%1").arg(k), BoxLeft, top, BoxWidth, BoxHeight, Qt::AlignCenter);
+    }
+    btnContinue = MakeButton(this, QStringLiteral("btnContinue"), QStringLiteral("Continue"), BoxLeft, ButtonTop,
+                             BoxWidth, ButtonHeight);
+
+    setTabOrder(txtXH[1], txtXH[2]);
+    setTabOrder(txtXH[2], txtXH[3]);
+    setTabOrder(txtXH[3], btnContinue);
+
+    SetDefaultButton(btnContinue);
+    SetCancelButton(btnContinue);
+    SetClientSizeTwips(FormWidth, FormHeight);
+    connect(btnContinue, &QPushButton::clicked, this, &frmDepthX::ContinueClick);
+    Load();
+}
+
+void frmDepthX::Load()
+{
+    lblDepthXTitle->setText(QStringLiteral("Depth of burial, ") +
+                            ToQString(TableEntry(d_.DepthUnitName, d_.Opt(OptDepthUnits))));
+    for (int k = 1; k <= 3; ++k) txtXH[k]->setText(ToQString(PlainText(d_.DepthDisp[k])));
+    txtXH[1]->setFocus();
+    txtXH[1]->selectAll();
+}
+
+void frmDepthX::ContinueClick()
+{
+    const int unit = d_.Opt(OptDepthUnits);
+    const float factor = TableEntry(d_.DepthUnitFactor, unit);
+    const auto toInches = [factor](float v) { return factor * v; };
+    // A depth is shown again in either depth unit (the unit can change while
+    // the range stays), and in the tables half an inch beyond the end.
+    const auto shownAgain = [this](float in) {
+        float worst = in + 0.5f;
+        for (int u = 1; u <= 2; ++u)
+            if (!std::isfinite(in / d_.DepthUnitFactor[u])) worst = in / d_.DepthUnitFactor[u];
+        return worst;
+    };
+
+    // Every box must hold a float before anything is stored.
+    std::array<float, 4> typed{};
+    for (int k = 1; k <= 3; ++k) {
+        const std::optional<float> v =
+            ReadNumberBox(txtXH[k], QString::fromLatin1(Whats[k]), DataTitle, toInches, shownAgain);
+        if (!v) return;
+        typed[k] = *v;
+    }
+    for (int k = 1; k <= 3; ++k) {
+        d_.DepthDisp[k] = typed[k];
+        d_.DepthIn[k] = toInches(typed[k]);
+    }
+
+    if (d_.DepthIn[1] < 12) {
+        RefuseBox(txtXH[1],
+                  unit == 2 ? QStringLiteral("Starting Burial Depth must be at least 0.31 m deep.")
+                            : QStringLiteral("Starting Burial Depth must be at least one foot deep."),
+                  DataTitle);
+        return;
+    }
+    if (d_.DepthIn[2] < d_.DepthIn[1]) {
+        RefuseBox(txtXH[2], QStringLiteral("Ending Burial Depth must be at least as deep as the Starting Burial Depth"),
+                  DataTitle);
+        return;
+    }
+    // An increment that cannot move the last depth would repeat it forever.
+    if (d_.DepthIn[3] <= 0 || !StepMovesFloat(d_.DepthIn[2] + 0.5f, d_.DepthIn[3])) {
+        RefuseBox(txtXH[3], QStringLiteral("Incremental Depth value must be positve"), DataTitle);
+        return;
+    }
+    txtXH[1]->setFocus(Qt::OtherFocusReason);
+    CloseForm();
+}
+
+void ChooseDepthRange(IOWA& d, Form* opener)
+{
+    frmDepthX dlg(d, opener);
+    ShowModal(&dlg, opener);
+}

@@ -1,0 +1,394 @@
+#include "loads/frmEarthLdParms.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPalette>
+#include <QPushButton>
+#include <QStringList>
+#include <QVBoxLayout>
+
+#include "design/numtext.h"
+#include "help/frmAbout.h"
+#include "platform/controls.h"
+#include "platform/fonts.h"
+#include "platform/menus.h"
+#include "platform/qtext.h"
+#include "loads/diameters.h"
+#include "loads/frmDepthX.h"
+#include "loads/frmELoadInfo.h"
+#include "loads/frmMu.h"
+#include "results/dispatch.h"
+#include "results/report.h"
+
+namespace {
+
+// Columns and rows of the client area, in twips. The button and description
+// columns are the main screen's; the value and unit columns stand further
+// right, for the longer descriptions of this screen.
+constexpr int kTextLeft = 360;  // the instruction lines
+constexpr int kTextWidth = 8880;
+constexpr int kButtonLeft = 1080;  // the row buttons
+constexpr int kButtonSize = 495;
+constexpr int kDescLeft = 1800;       // description labels
+constexpr int kDescWidth = 3300;      // rows with a value
+constexpr int kLongDescWidth = 6300;  // rows 7, N and C, which have none
+constexpr int kValueLeft = 5580;      // value labels, right-aligned
+constexpr int kValueWidth = 1500;
+constexpr int kDepthLeft = 5160;  // lblXH, wider than the other values
+constexpr int kUnitLeft = 7200;   // unit labels, left-aligned
+constexpr int kUnitWidth = 1200;
+constexpr int kFirstRowTop = 1320;
+constexpr int kRowPitch = 555;
+constexpr int kLineHeight = 255;    // the live-load line under row 3
+constexpr int kLiveLineStep = 330;  // what the line adds below row 3
+constexpr int kCommandGap = 150;    // rows 7, N and C stand a little apart
+
+int RowTop(int row)
+{
+    int top = kFirstRowTop + (row - 1) * kRowPitch;
+    if (row > frmEarthLdParms::RowLiveLoad) top += kLiveLineStep;
+    if (row >= frmEarthLdParms::RowIowaParms) top += kCommandGap;
+    return top;
+}
+
+QString Text(const std::string& text) { return ToQString(text); }
+
+constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
+
+}  // namespace
+
+ValueAndUnit LoadConditionTexts(const IOWA& d)
+{
+    return {Text(TableEntry(d.LoadConditionName, d.Opt(OptLoadCondition))),
+            Text(TableEntry(d.LoadUnitName, d.Opt(OptLoadUnits)))};
+}
+
+ValueAndUnit BackfillTexts(const IOWA& d)
+{
+    const int unit = d.Opt(OptUnitWtUnits);
+    const float shown = TableEntry(d.BackfillUnitWt, d.Opt(OptBackfill)) * TableEntry(d.UnitWtFactor, unit);
+    return {Text(FormatPattern(shown, 0)), Text(TableEntry(d.UnitWtName, unit))};
+}
+
+LiveLoadTexts LiveLoadRowTexts(const IOWA& d)
+{
+    LiveLoadTexts t;
+    t.yesNo = Text(TableEntry(d.YesNoName, d.Opt(OptLiveLoad)));
+    if (d.Opt(OptLiveLoad) != 2) {
+        t.description = QStringLiteral("Additional Live Load");
+        return t;
+    }
+    const int type = d.Opt(OptLiveLoadType);
+    t.description =
+        QStringLiteral("Additional Live Load (") + Text(TableEntry(d.LiveLoadName, type)) + QStringLiteral(")");
+    if (d.Opt(OptLoadMotion) == 1) t.lineDescription = QStringLiteral("Static Live Load");
+    else if (d.Opt(OptLoadMotion) == 2) t.lineDescription = QStringLiteral("Moving Live Load");
+
+    const bool standardLoading = type == 3 || type == 4 || type == 5;  // H20, E80, Airport
+    const bool wheelLoad = type == 1 || type == 2 || type == 6;        // Single Wheel, 2 Trucks, Custom
+    if (standardLoading) t.lineDescription = QStringLiteral("Moving Live Load");
+    if (wheelLoad) {
+        const int unit = d.Opt(OptWheelUnits);
+        t.lineUnit = Text(TableEntry(d.WheelUnitName, unit));
+        const double factor = TableEntry(d.WheelUnitFactor, unit);
+        if (factor != 0) t.lineValue = Text(FormatPattern(d.WheelLoadLb[1] / factor, 0));
+    }
+    return t;
+}
+
+QString DiamUnitsText(const IOWA& d) { return Text(TableEntry(d.DiamUnitName, d.Opt(OptDiamUnits))); }
+
+QString DepthUnitsText(const IOWA& d) { return Text(TableEntry(d.DepthUnitName, d.Opt(OptDepthUnits))); }
+
+ValueAndUnit DepthRangeTexts(const IOWA& d)
+{
+    QStringList parts;
+    for (int k = 1; k <= 3; ++k) parts << Text(FormatPattern(d.DepthDisp[k], 2));
+    return {parts.join(QStringLiteral(" / ")), DepthUnitsText(d)};
+}
+
+frmEarthLdParms::frmEarthLdParms(IOWA& d, ExternalLoadMenuCommands commands, QWidget* parent)
+    : Form(parent), d_(d), commands_(std::move(commands))
+{
+    setObjectName(QStringLiteral("frmEarthLdParms"));
+    setWindowTitle(QStringLiteral("External Load Menu"));
+    setFont(MakeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+
+    // The menu bar on top, the client area with the rows below it.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(new QMenuBar(this));
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    QPalette palette = client->palette();
+    palette.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    client->setPalette(palette);
+    client->setAutoFillBackground(true);
+    layout->addWidget(client);
+
+    BuildRows(client);
+    BuildMenus();
+    RegisterExternalLoadMenu(this);
+    Load();
+}
+
+void frmEarthLdParms::BuildRows(QWidget* client)
+{
+    Label1 = MakeLabel(client, QStringLiteral("Label1"),
+                       QStringLiteral("Calculation of External Loads for use in the Modified Iowa Formula."), kTextLeft,
+                       210, kTextWidth, kLineHeight);
+    Label3 = MakeLabel(client, QStringLiteral("Label3"),
+                       QStringLiteral("To modify a parameter, CLICK ON or TYPE the number of that parameter."),
+                       kTextLeft, 600, kTextWidth, kLineHeight);
+    Label4 = MakeLabel(client, QStringLiteral("Label4"),
+                       QStringLiteral("To begin calculating, CLICK ON or TYPE the letter N or C .  PRESS F1 for Help."),
+                       kTextLeft, 870, kTextWidth, kLineHeight);
+
+    struct RowLayout {
+        int row;
+        QPushButton** button;
+        const char* buttonName;
+        const char* caption;
+        QLabel** desc;
+        const char* descName;
+        const char* descText;
+        QLabel** value;
+        const char* valueName;
+        QLabel** unit;
+        const char* unitName;
+    };
+    const RowLayout rows[] = {
+        {RowLoadCondition, &btnParam1, "btnParam1", "1", &lblDescOfParam1, "lblDescOfParam1",
+         "External Load Conditions", &lblParam1, "lblParam1", &lblUnitsOfParam1, "lblUnitsOfParam1"},
+        {RowBackfill, &btnNParam2, "btnNParam2", "2", &lblDescOfNParam2, "lblDescOfNParam2", "Weight of Backfill",
+         &lblNParam2, "lblNParam2", &lblUnitsOfNParam2, "lblUnitsOfNParam2"},
+        {RowLiveLoad, &btnParam3, "btnParam3", "3", &lblDescOfParam3, "lblDescOfParam3", "", &lblParam3, "lblParam3",
+         nullptr, nullptr},
+        {RowDiamUnits, &btnParam4, "btnParam4", "4", &lblDescOfParam4, "lblDescOfParam4", "Pipe Dimension Units",
+         &lblParam4, "lblParam4", nullptr, nullptr},
+        {RowDepthUnits, &btnParam5, "btnParam5", "5", &lblDescOfParam5, "lblDescOfParam5", "Burial Depth Units",
+         &lblParam5, "lblParam5", nullptr, nullptr},
+        {RowDepthRange, &btnXH, "btnXH", "6", &lblDescOfXH, "lblDescOfXH", "Depth of Burial  (Start, Stop, Increment)",
+         &lblXH, "lblXH", &lblUnitsOfXH, "lblUnitsOfXH"},
+        {RowIowaParms, &btnIowaParms, "btnIowaParms", "7", &lblDescOfIowaParms, "lblDescOfIowaParms",
+         "Iowa Formula Parameters", nullptr, nullptr, nullptr, nullptr},
+        {RowNewDiameters, &btnNewDiameters, "btnNewDiameters", " N", &lblDescOfNewDiameters, "lblDescOfNewDiameters",
+         "Enter New Outside Diameters", nullptr, nullptr, nullptr, nullptr},
+        {RowCalc, &btnCalcIowa, "btnCalcIowa", "C", &lblDescOfCalcIowa, "lblDescOfCalcIowa",
+         "Execute with Entered Diameters", nullptr, nullptr, nullptr, nullptr},
+    };
+    for (const RowLayout& r : rows) {
+        const int top = RowTop(r.row);
+        QPushButton* button = MakeButton(client, QString::fromLatin1(r.buttonName), QString::fromLatin1(r.caption),
+                                         kButtonLeft, top, kButtonSize, kButtonSize);
+        // Enter and Space press the row button that has the focus; none is the
+        // default button.
+        button->setAutoDefault(true);
+        const int row = r.row;
+        connect(button, &QPushButton::clicked, this, [this, row] { RowAction(row); });
+        *r.button = button;
+
+        *r.desc = MakeLabel(client, QString::fromLatin1(r.descName), QString::fromLatin1(r.descText), kDescLeft, top,
+                            r.value ? kDescWidth : kLongDescWidth, kButtonSize, kLeft);
+        if (r.value) {
+            const bool depth = r.row == RowDepthRange;
+            *r.value = MakeLabel(client, QString::fromLatin1(r.valueName), QString(), depth ? kDepthLeft : kValueLeft,
+                                 top, depth ? kValueLeft + kValueWidth - kDepthLeft : kValueWidth, kButtonSize, kRight);
+        }
+        if (r.unit) {
+            *r.unit = MakeLabel(client, QString::fromLatin1(r.unitName), QString(), kUnitLeft, top, kUnitWidth,
+                                kButtonSize, kLeft);
+        }
+    }
+
+    // The live-load line, right under row 3 and in its columns.
+    const int lineTop = RowTop(RowLiveLoad) + kButtonSize;
+    lblDescOfDLL = MakeLabel(client, QStringLiteral("lblDescOfDLL"), QString(), kDescLeft, lineTop, kDescWidth,
+                             kLineHeight, kLeft);
+    lblDLL =
+        MakeLabel(client, QStringLiteral("lblDLL"), QString(), kValueLeft, lineTop, kValueWidth, kLineHeight, kRight);
+    lblUnitsOfDLL = MakeLabel(client, QStringLiteral("lblUnitsOfDLL"), QString(), kUnitLeft, lineTop, kUnitWidth,
+                              kLineHeight, kLeft);
+
+    // Tab order C, 1 .. 7, N: btnCalcIowa has the focus when the menu opens.
+    QWidget* order[] = {btnCalcIowa, btnParam1, btnNParam2,   btnParam3,      btnParam4,
+                        btnParam5,   btnXH,     btnIowaParms, btnNewDiameters};
+    for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+    btnCalcIowa->setFocus();
+}
+
+void frmEarthLdParms::BuildMenus()
+{
+    MenuHandlers handlers;
+    handlers.save = [this] {
+        if (commands_.savePreferences) commands_.savePreferences(this);
+    };
+    handlers.print = [this] { PrintResultsCommand(d_, this); };
+    handlers.newPage = [this] { NewPageToggle(); };
+    handlers.exit = [this] {
+        if (commands_.endProgram) commands_.endProgram();
+    };
+    // Contents and Glossary open their screens once the help pages are written.
+    handlers.about = [this] { ShowAbout(this, this); };
+
+    const FileHelpMenus m =
+        BuildFileHelpMenus(qobject_cast<QMenuBar*>(layout()->menuBar()), this, MenuNames{}, handlers);
+    mnuFile = m.file;
+    mnuFilSave = m.save;
+    mnuFilHyp1 = m.fileSeparator1;
+    mnuFilPrint = m.print;
+    mnuFilNew = m.newPage;
+    mnuFilHyp2 = m.fileSeparator2;
+    mnuFilExit = m.exit;
+    mnuHelp = m.help;
+    mnuHelCont = m.contents;
+    mnuHelGloss = m.glossary;
+    mnuHelHyp = m.helpSeparator;
+    mnuHelAbout = m.about;
+}
+
+// The menu's Load: every row from the design data, in the order of the rows.
+void frmEarthLdParms::Load()
+{
+    // The top left corner of the screen, the same place and size as the main
+    // screen.
+    move(0, 0);
+    SetClientSizeTwips(9600, 7200);
+
+    ShowLoadConditionRow();
+    ShowBackfillRow();
+    ShowLiveLoadRows();
+    ShowUnitRows();
+    ShowDepthRow();
+    ShowNewPageMark();
+}
+
+void frmEarthLdParms::Activate()
+{
+    mnuFilPrint->setEnabled(d_.NumDiams != 0);
+    ShowNewPageMark();
+}
+
+void frmEarthLdParms::ShowLoadConditionRow()
+{
+    const ValueAndUnit t = LoadConditionTexts(d_);
+    lblParam1->setText(t.value);
+    lblUnitsOfParam1->setText(t.unit);
+}
+
+void frmEarthLdParms::ShowBackfillRow()
+{
+    const ValueAndUnit t = BackfillTexts(d_);
+    lblNParam2->setText(t.value);
+    lblUnitsOfNParam2->setText(t.unit);
+}
+
+void frmEarthLdParms::ShowLiveLoadRows()
+{
+    const LiveLoadTexts t = LiveLoadRowTexts(d_);
+    lblParam3->setText(t.yesNo);
+    lblDescOfParam3->setText(t.description);
+    lblDescOfDLL->setText(t.lineDescription);
+    lblDLL->setText(t.lineValue);
+    lblUnitsOfDLL->setText(t.lineUnit);
+}
+
+void frmEarthLdParms::ShowUnitRows()
+{
+    lblParam4->setText(DiamUnitsText(d_));
+    lblParam5->setText(DepthUnitsText(d_));
+}
+
+void frmEarthLdParms::ShowDepthRow()
+{
+    const ValueAndUnit t = DepthRangeTexts(d_);
+    lblXH->setText(t.value);
+    lblUnitsOfXH->setText(t.unit);
+}
+
+void frmEarthLdParms::ShowNewPageMark() { mnuFilNew->setChecked(d_.NewPagePerTable != 0); }
+
+void frmEarthLdParms::NewPageToggle()
+{
+    d_.NewPagePerTable = d_.NewPagePerTable == 0 ? 1 : 0;
+    ShowNewPageMark();
+    if (commands_.newPageChanged) commands_.newPageChanged();
+}
+
+void frmEarthLdParms::FocusCalc()
+{
+    if (btnCalcIowa->isVisible()) btnCalcIowa->setFocus();
+}
+
+void frmEarthLdParms::LoadConditionDialog() { ChooseLoadCondition(d_, this); }
+void frmEarthLdParms::BackfillDialog() { ChooseBackfill(d_, this); }
+void frmEarthLdParms::DepthRangeDialog() { ChooseDepthRange(d_, this); }
+
+void frmEarthLdParms::RowAction(int row)
+{
+    switch (row) {
+    case RowLoadCondition:
+        LoadConditionDialog();
+        ShowLoadConditionRow();
+        break;
+    case RowBackfill:
+        BackfillDialog();
+        ShowBackfillRow();
+        break;
+    case RowLiveLoad:
+        LiveLoadDialog();
+        break;
+    case RowDiamUnits:
+    case RowDepthUnits:
+        DisplayOptionsDialog();
+        break;
+    case RowDepthRange:
+        DepthRangeDialog();
+        ShowDepthRow();
+        break;
+    case RowIowaParms:
+        FocusCalc();
+        CloseForm();
+        return;
+    case RowNewDiameters:
+        FocusCalc();
+        d_.NewDiamFlag = 1;
+        // Leaving the dialog for the main screen closes this menu: nothing of
+        // it is touched after the dialog.
+        ChooseDiameters(d_, this, this);
+        return;
+    case RowCalc:
+        if (d_.NumDiams != 0) ShowResults(d_, this, this);
+        else ChooseDiameters(d_, this, this);
+        return;  // the focus stays where it is
+    default:
+        return;
+    }
+    FocusCalc();
+}
+
+bool frmEarthLdParms::KeyDown(QKeyEvent* event)
+{
+    // The row keys, by the character they type (the keypad's digits too); the
+    // key goes on to the focused control all the same. Ctrl+N is New Page For
+    // Each Table, not row N.
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    const QString text = event->text();
+    if (text.size() != 1) return false;
+    const QChar ch = text.front();
+    if (ch >= QLatin1Char('1') && ch <= QLatin1Char('7')) RowAction(ch.unicode() - '0');
+    else if (ch == QLatin1Char('n') || ch == QLatin1Char('N')) RowAction(RowNewDiameters);
+    else if (ch == QLatin1Char('c') || ch == QLatin1Char('C')) RowAction(RowCalc);
+    return false;
+}
+
+void ShowExternalLoadMenu(IOWA& d, const ExternalLoadMenuCommands& commands, Activatable* opener, QWidget* parent)
+{
+    frmEarthLdParms menu(d, commands, parent);
+    ShowModal(&menu, opener);
+}

@@ -1,0 +1,230 @@
+// A CUPS scheduler of a test's own: its own configuration, spool, log and
+// state folders and a socket of its own, with one raw queue (kQueue) as the
+// default printer. Every job's document is kept in its spool folder
+// (PreserveJobFiles), where the test reads it back with pdfinfo and
+// pdftotext. Start() points every CUPS client of the process, ours and the
+// tools', at that socket and at an empty client configuration, so the
+// machine's own printers and scheduler are never asked; call it before
+// QApplication and before Qt's print support loads.
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QString>
+#include <QTemporaryDir>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <string>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+// The queue the scheduler serves, the default printer of the test.
+inline const char* const kQueue = "report-test";
+
+// Runs a program to its end; returns its exit code (-1 when it could not be
+// run) and its output (stdout and stderr).
+inline int RunTool(const std::vector<std::string>& argv, std::string* output = nullptr)
+{
+    std::vector<char*> args;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return -1;
+    const pid_t pid = fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        dup2(pipeFds[1], 1);
+        dup2(pipeFds[1], 2);
+        close(pipeFds[0]);
+        close(pipeFds[1]);
+        execvp(args[0], args.data());
+        _exit(127);
+    }
+    close(pipeFds[1]);
+    std::string out;
+    char buffer[4096];
+    for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, n);
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (output) *output = out;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+inline QString FindProgram(const QString& name)
+{
+    for (const char* folder : {"/usr/sbin", "/usr/local/sbin", "/sbin"}) {
+        const QString path = QString::fromLatin1(folder) + "/" + name;
+        if (QFileInfo(path).isExecutable()) return path;
+    }
+    return QStandardPaths::findExecutable(name);
+}
+
+// Our own scheduler, from start to stop.
+class Scheduler {
+public:
+    QString reason;  // why it is not running; empty when it is
+    QString spool;
+
+    bool Start()
+    {
+        if (!dir_.isValid()) return Fail("no temporary folder");
+        const QString cupsd = FindProgram("cupsd");
+        if (cupsd.isEmpty()) return Fail("cupsd is not installed (Debian package cups-daemon)");
+        for (const char* tool : {"lpadmin", "lpstat", "cupsreject", "cupsaccept", "pdfinfo", "pdftotext"})
+            if (FindProgram(tool).isEmpty())
+                return Fail(QStringLiteral("%1 is not installed (cups-client, poppler-utils)").arg(tool));
+
+        const QString root = dir_.filePath("root");
+        spool = dir_.filePath("spool");
+        for (const QString& sub : {root, spool, spool + "/tmp", dir_.filePath("state"), dir_.filePath("cache"),
+                                   dir_.filePath("log"), dir_.filePath("client"), dir_.filePath("home")})
+            QDir().mkpath(sub);
+        socket_ = dir_.filePath("cups.sock");
+
+        QString identity;
+        if (geteuid() != 0) {
+            // A scheduler run by a plain user runs its jobs as that user.
+            const passwd* user = getpwuid(geteuid());
+            const group* grp = getgrgid(getegid());
+            if (user && grp)
+                identity = QStringLiteral("User %1\nGroup %2\nSystemGroup %2\n")
+                               .arg(QString::fromLocal8Bit(user->pw_name), QString::fromLocal8Bit(grp->gr_name));
+        } else {
+            identity = QStringLiteral("SystemGroup root\n");
+        }
+        const bool written =
+            Write(root + "/cups-files.conf",
+                  identity +
+                      QStringLiteral("ServerRoot %1\nRequestRoot %2\nTempDir %2/tmp\nStateDir %3\nCacheDir %4\n"
+                                     "ServerBin /usr/lib/cups\nDataDir /usr/share/cups\n"
+                                     "AccessLog %5/access_log\nErrorLog %5/error_log\nPageLog %5/page_log\n"
+                                     "FileDevice Yes\nSandboxing Relaxed\n")
+                          .arg(root, spool, dir_.filePath("state"), dir_.filePath("cache"), dir_.filePath("log"))) &&
+            Write(root + "/cupsd.conf",
+                  QStringLiteral("Listen %1\nLogLevel info\nWebInterface No\nBrowsing No\nBrowseLocalProtocols none\n"
+                                 "DefaultAuthType None\nPreserveJobFiles Yes\nPreserveJobHistory Yes\n"
+                                 "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                                 "<Policy default>\n  <Limit All>\n    Order deny,allow\n    Allow all\n  </Limit>\n"
+                                 "</Policy>\n")
+                      .arg(socket_));
+        if (!written) return Fail("its configuration could not be written");
+
+        const std::string log = QFile::encodeName(dir_.filePath("log/cupsd.out")).toStdString();
+        const std::string program = QFile::encodeName(cupsd).toStdString();
+        const std::string conf = QFile::encodeName(root + "/cupsd.conf").toStdString();
+        const std::string files = QFile::encodeName(root + "/cups-files.conf").toStdString();
+        pid_ = fork();
+        if (pid_ < 0) return Fail("fork failed");
+        if (pid_ == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);  // never outlives the test
+            const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (fd >= 0) {
+                dup2(fd, 1);
+                dup2(fd, 2);
+            }
+            execl(program.c_str(), program.c_str(), "-f", "-c", conf.c_str(), "-s", files.c_str(),
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+
+        // From here on every CUPS client, ours and the tools', asks only this
+        // scheduler, with an empty client configuration and no default
+        // destination from the environment.
+        qputenv("CUPS_SERVER", QFile::encodeName(socket_));
+        qputenv("CUPS_SERVERROOT", QFile::encodeName(dir_.filePath("client")));
+        qputenv("HOME", QFile::encodeName(dir_.filePath("home")));
+        qunsetenv("PRINTER");
+        qunsetenv("LPDEST");
+
+        for (int i = 0;; ++i) {
+            int status = 0;
+            if (waitpid(pid_, &status, WNOHANG) == pid_) {
+                pid_ = -1;
+                return Fail("cupsd ended at once: " + Log());
+            }
+            std::string out;
+            if (RunTool({"lpstat", "-r"}, &out) == 0 && out.find("is running") != std::string::npos) break;
+            if (i == 100) return Fail("cupsd did not answer within 10 s: " + Log());
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        std::string out;
+        if (RunTool({"lpadmin", "-p", kQueue, "-E", "-v", "file:///dev/null", "-m", "raw"}, &out) != 0)
+            return Fail("a raw queue could not be added: " + QString::fromStdString(out));
+        if (RunTool({"lpadmin", "-d", kQueue}, &out) != 0)
+            return Fail("the queue could not be made the default: " + QString::fromStdString(out));
+        return true;
+    }
+
+    void Stop()
+    {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+            pid_ = -1;
+        }
+    }
+
+    ~Scheduler() { Stop(); }
+
+    // Freezes the scheduler (it keeps its socket, so connections are still
+    // taken, and answers nothing) or lets it go on.
+    void Freeze(bool frozen)
+    {
+        if (pid_ > 0) kill(pid_, frozen ? SIGSTOP : SIGCONT);
+    }
+
+    // The job documents in the spool folder.
+    QStringList Documents() const { return QDir(spool).entryList({"d*-001"}, QDir::Files, QDir::Name); }
+
+private:
+    bool Fail(const QString& why)
+    {
+        reason = "CUPS could not be started for the test: " + why;
+        Stop();
+        return false;
+    }
+
+    static bool Write(const QString& path, const QString& text)
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) == text.toUtf8().size();
+    }
+
+    QString Log() const
+    {
+        QFile log(dir_.filePath("log/cupsd.out"));
+        QString text = log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()).trimmed() : QString();
+        QFile errors(dir_.filePath("log/error_log"));
+        if (errors.open(QIODevice::ReadOnly)) text += " " + QString::fromLocal8Bit(errors.readAll().right(600));
+        return text.isEmpty() ? QStringLiteral("(no log)") : text;
+    }
+
+    QTemporaryDir dir_;
+    QString socket_;
+    pid_t pid_ = -1;
+};
+
+inline QString Tool(const QString& program, const QStringList& args)
+{
+    QProcess process;
+    process.start(program, args);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+inline int Pages(const QString& file)
+{
+    const auto m = QRegularExpression("Pages:\\s+(\\d+)").match(Tool("pdfinfo", {file}));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}

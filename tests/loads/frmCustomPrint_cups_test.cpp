@@ -1,0 +1,170 @@
+// Print Screen of the custom live load data through the real print path, to a
+// CUPS scheduler that this test starts itself (tests/e2e/cups/scheduler.h):
+// the job that arrives, and the message when there is no queue to take it.
+//
+// When the scheduler cannot be started the tests are skipped with the reason.
+#include <QApplication>
+#include <QPushButton>
+#include <QtTest>
+
+#include "design/iowa.h"
+#include "loads/frmCustom1.h"
+#include "platform/printertextout.h"
+#include "testkit.h"
+#include "tests/e2e/cups/scheduler.h"
+
+namespace {
+
+Scheduler* theScheduler = nullptr;
+
+QString Focused() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+
+class StandIn : public Form {
+public:
+    StandIn()
+    {
+        setObjectName("standIn");
+        SetClientSizeTwips(9000, 6000);
+    }
+};
+
+// Opens the dialog over a stand-in window, presses Print Screen and leaves;
+// the focus after the print.
+QString PrintScreen(IOWA& d)
+{
+    StandIn opener;
+    opener.show();
+    QString focus;
+    WhenUp("frmCustom1", [&](QWidget* dlg) {
+        QTest::mouseClick(Child<QPushButton>(dlg, "btnPrintScreen"), Qt::LeftButton);
+        focus = Focused();
+        CloseModals();
+    });
+    ChooseCustomLoad(d, &opener);
+    return focus;
+}
+
+IOWA Record()
+{
+    IOWA d = StartRecord({10});
+    d.Opt(OptPipeDir) = 2;
+    d.Opt(OptTravelDir) = 1;
+    d.WheelLoadLb = {0, 16000, 14000, 12000, 10000};
+    d.WheelDistIn = {0, 36, 72, 96, 120};
+    return d;
+}
+
+}  // namespace
+
+class CustomPrintCupsTest : public QObject {
+    Q_OBJECT
+
+    QStringList before_;
+
+    QStringList NewDocuments() const
+    {
+        QStringList fresh;
+        for (const QString& name : theScheduler->Documents())
+            if (!before_.contains(name)) fresh << theScheduler->spool + "/" + name;
+        return fresh;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (!theScheduler->reason.isEmpty()) QSKIP(qPrintable(theScheduler->reason));
+    }
+
+    void init() { before_ = theScheduler->Documents(); }
+    void cleanup() { CloseModals(); }
+
+    void printScreenIsOneJobOfOnePage()
+    {
+        IOWA d = Record();
+        MsgRecorder messages;
+        QCOMPARE(PrintScreen(d), QString("btnContinue"));
+        QVERIFY(messages.shown.empty());
+        const QStringList jobs = NewDocuments();
+        QCOMPARE(jobs.size(), 1);
+        QCOMPARE(Pages(jobs[0]), 1);
+        const QString text = Tool("pdftotext", {"-layout", jobs[0], "-"});
+        for (const char* expected : {"CUSTOM LIVE LOAD:", "16000", "14000", "12000", "10000", "Lb", "Ft"})
+            QVERIFY2(text.contains(expected), expected);
+        // Shown whole: 6, 8 and 10 Ft.
+        for (const char* spacing : {"\\b6\\b", "\\b8\\b", "\\b10\\b"})
+            QVERIFY2(text.contains(QRegularExpression(spacing)), spacing);
+        // The titles of the two directions, each wrapped onto two lines.
+        const QString words = text.simplified();
+        for (const char* word : {"Direction", "Pipe", "Travel"}) QVERIFY2(words.contains(word), word);
+        QCOMPARE(words.count("Direction"), 2);
+        for (const char* absent : {"Continue", "Print Screen", "SELECT"}) QVERIFY2(!text.contains(absent), absent);
+    }
+
+    void withoutAQueueTheReasonIsShownAndNothingIsSent_data()
+    {
+        QTest::addColumn<bool>("anotherPrinter");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no printer") << false
+                                    << "No printer is installed, so the custom live load data cannot be printed.";
+        QTest::newRow("no default printer")
+            << true << "No default printer is chosen, so the custom live load data cannot be printed.";
+    }
+
+    void withoutAQueueTheReasonIsShownAndNothingIsSent()
+    {
+        QFETCH(bool, anotherPrinter);
+        QFETCH(QString, message);
+        if (anotherPrinter)
+            QCOMPARE(RunTool({"lpadmin", "-p", "other", "-E", "-v", "file:///dev/null", "-m", "raw"}), 0);
+        QCOMPARE(RunTool({"lpadmin", "-x", kQueue}), 0);
+        IOWA d = Record();
+        MsgRecorder messages;
+        const QString focus = PrintScreen(d);
+        // The queue back as the default, for the tests that follow.
+        if (anotherPrinter) RunTool({"lpadmin", "-x", "other"});
+        QCOMPARE(RunTool({"lpadmin", "-p", kQueue, "-E", "-v", "file:///dev/null", "-m", "raw"}), 0);
+        QCOMPARE(RunTool({"lpadmin", "-d", kQueue}), 0);
+
+        QCOMPARE(messages.shown.size(), std::size_t(1));
+        QCOMPARE(messages.shown[0].text, message);
+        QCOMPARE(messages.shown[0].title, QString("Print Screen"));
+        QCOMPARE(messages.shown[0].icon, MsgIcon::Error);
+        QCOMPARE(focus, QString("btnContinue"));
+        QVERIFY(NewDocuments().isEmpty());
+    }
+
+    void refusedJobIsReportedAndNothingIsSent()
+    {
+        QCOMPARE(RunTool({"cupsreject", kQueue}), 0);
+        IOWA d = Record();
+        MsgRecorder messages;
+        const QString focus = PrintScreen(d);
+        RunTool({"cupsaccept", kQueue});
+        QCOMPARE(messages.shown.size(), std::size_t(1));
+        QCOMPARE(messages.shown[0].title, QString("Print Screen"));
+        QVERIFY2(messages.shown[0].text.startsWith(QString("The printer \"%1\" refused the print job: ").arg(kQueue)),
+                 qPrintable(messages.shown[0].text));
+        QCOMPARE(focus, QString("btnContinue"));
+        QVERIFY(NewDocuments().isEmpty());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    // The scheduler, and the client settings that point at it, come before
+    // QApplication and before Qt's print support reads them.
+    Scheduler scheduler;
+    scheduler.Start();
+    theScheduler = &scheduler;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int result;
+    {
+        QApplication app(argc, argv);
+        CustomPrintCupsTest test;
+        result = QTest::qExec(&test, argc, argv);
+    }
+    scheduler.Stop();
+    return result;
+}
+
+#include "frmCustomPrint_cups_test.moc"
