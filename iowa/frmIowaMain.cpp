@@ -11,6 +11,8 @@
 #include "design/numtext.h"
 #include "design/units.h"
 #include "help/frmAbout.h"
+#include "help/frmContents.h"
+#include "help/frmIowaMain_Help.h"
 #include "help/frmLogo.h"
 #include "iowa/frmBedConst.h"
 #include "iowa/frmDeflLim.h"
@@ -173,7 +175,8 @@ void frmIowaMain::BuildMenus()
     handlers.print = [this] { PrintResultsCommand(d_, this); };
     handlers.newPage = [this] { NewPageToggle(); };
     handlers.exit = [this] { EndProgram(); };
-    // Contents and Glossary open their screens once the help pages are written.
+    handlers.contents = [this] { ShowContents(this, this); };
+    // Glossary opens its screen once the glossary is written.
     handlers.about = [this] { ShowAbout(this, this); };
 
     const FileHelpMenus m = BuildFileHelpMenus(menuBar(), this, names, handlers);
@@ -350,8 +353,7 @@ bool frmIowaMain::KeyDown(QKeyEvent* event)
     return false;
 }
 
-// The screen's help page comes with the help pages.
-void frmIowaMain::ShowHelp() {}
+void frmIowaMain::ShowHelp() { ShowIowaMainHelp(this, this); }
 
 void frmIowaMain::EndProgram()
 {

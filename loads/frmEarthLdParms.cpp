@@ -12,6 +12,7 @@
 
 #include "design/numtext.h"
 #include "help/frmAbout.h"
+#include "help/frmContents.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/menus.h"
@@ -233,7 +234,8 @@ void frmEarthLdParms::BuildMenus()
     handlers.exit = [this] {
         if (commands_.endProgram) commands_.endProgram();
     };
-    // Contents and Glossary open their screens once the help pages are written.
+    handlers.contents = [this] { ShowContents(this, this); };
+    // Glossary opens its screen once the glossary is written.
     handlers.about = [this] { ShowAbout(this, this); };
 
     const FileHelpMenus m =

@@ -451,10 +451,19 @@ void MainScreenTest::aboutThenActivate()
     QCOMPARE(title, QString("About Sorvane"));
     QVERIFY(screen.mnuFilPrint->isEnabled());  // the screen's Activate ran on return
 
-    // Contents and Glossary have no screens yet: choosing them opens nothing.
+    // Contents opens the contents page, and the screen is active again after it.
+    QString contents;
+    WhenModal(
+        [&](QWidget* page) {
+            contents = page->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        },
+        &screen);
     screen.mnuHelCont->trigger();
-    screen.activateWindow();  // offscreen, nothing brings it back to the front
+    QCOMPARE(contents, QString("frmContents"));
     QVERIFY(QTest::qWaitForWindowActive(&screen));
+
+    // Glossary has no screen yet: choosing it opens nothing.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
     QCOMPARE(ActiveModal(), nullptr);
     QVERIFY(screen.rows.isEmpty());
