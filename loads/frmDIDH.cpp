@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "design/numtext.h"
+#include "help/frmDIDH_Help.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
@@ -92,6 +93,8 @@ frmDIDH::frmDIDH(IOWA& d, QWidget* parent) : Form(parent), d_(d)
     SetClientSizeTwips(FormWidth, FormHeight);
     Load();
 }
+
+void frmDIDH::ShowHelp() { ShowDIDHHelp(this); }
 
 void frmDIDH::Load()
 {

@@ -32,8 +32,8 @@ public:
     explicit frmDIDH(IOWA& d, QWidget* parent = nullptr);
 
 protected:
-    // F1: the dialog's help page is not written yet.
-    void ShowHelp() override {}
+    // F1: the dialog's help page.
+    void ShowHelp() override;
 
 private:
     void Load();
