@@ -13,6 +13,7 @@
 #include "design/numtext.h"
 #include "help/frmAbout.h"
 #include "help/frmContents.h"
+#include "help/frmEarthLdParms_Help.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/menus.h"
@@ -399,3 +400,5 @@ void ShowExternalLoadMenu(IOWA& d, const ExternalLoadMenuCommands& commands, Act
     frmEarthLdParms menu(d, commands, parent);
     ShowModal(&menu, opener);
 }
+
+void frmEarthLdParms::ShowHelp() { ShowEarthLdParmsHelp(this); }
