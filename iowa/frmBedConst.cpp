@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "design/numtext.h"
+#include "help/frmBedConst_Help.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
@@ -190,3 +191,5 @@ void ChooseBeddingK(IOWA& d, QWidget* owner, Activatable* opener)
     frmBedConst form(d, owner);
     ShowModal(&form, opener);
 }
+
+void frmBedConst::ShowHelp() { ShowBedConstHelp(this, this); }

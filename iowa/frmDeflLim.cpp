@@ -10,6 +10,7 @@
 
 #include "design/numtext.h"
 #include "engine/ellipse.h"
+#include "help/frmDefLim_Help.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
@@ -194,3 +195,5 @@ float ChooseDeflLimit(float& MaxDeflection, Activatable* opener, QWidget* parent
     ShowModal(&form, opener);
     return MaxDeflection;
 }
+
+void frmDeflLim::ShowHelp() { ShowDefLimHelp(this, this); }

@@ -57,9 +57,8 @@ public:
     float DrawnDeflection() const { return drawn_; }
 
 protected:
-    // F1: the dialog's help page comes with the help pages. Its key release
-    // then reaches the box and redraws.
-    void ShowHelp() override {}
+    // F1: the screen's help page.
+    void ShowHelp() override;
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -7,6 +7,7 @@
 
 #include "design/numtext.h"
 #include "design/units.h"
+#include "help/frmEarthLd_Help.h"
 #include "iowa/frmIowaMain.h"
 #include "loads/frmEarthLdParms.h"
 #include "platform/controls.h"
@@ -221,3 +222,5 @@ void ChooseDisplayOptions(IOWA& d, frmIowaMain& main, frmEarthLdParms* menu)
         menu->ShowDepthRow();
     }
 }
+
+void frmEarthLd::ShowHelp() { ShowEarthLdHelp(this, this); }

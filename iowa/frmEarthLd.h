@@ -45,8 +45,8 @@ public:
     QPushButton* btnContinue;
 
 protected:
-    // F1: the dialog's help page comes with the help pages.
-    void ShowHelp() override {}
+    // F1: the screen's help page.
+    void ShowHelp() override;
     // The two 3-pixel lines that part the groups and Continue.
     void paintEvent(QPaintEvent* event) override;
 

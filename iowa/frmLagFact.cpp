@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "design/numtext.h"
+#include "help/frmLagFact_Help.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
@@ -80,3 +81,5 @@ float ChooseLagFactor(float& LagFactor, QWidget* owner, Activatable* opener)
     ShowModal(&form, opener);
     return LagFactor;
 }
+
+void frmLagFact::ShowHelp() { ShowLagFactHelp(this, this); }

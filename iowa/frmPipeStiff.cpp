@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "design/numtext.h"
+#include "help/frmPipeStiff_Help.h"
 #include "iowa/frmIowaMain.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
@@ -290,3 +291,5 @@ void ChoosePipeStiffness(IOWA& d, frmIowaMain& main)
     main.pipeStiffBoxText = ToQString(FormatPattern(shown, 0));
     main.lblUnitsOfPARM3->setText(ToQString(TableEntry(d.LoadUnitName, unit)));
 }
+
+void frmPipeStiff::ShowHelp() { ShowPipeStiffHelp(this, this); }

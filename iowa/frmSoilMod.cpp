@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "design/numtext.h"
+#include "help/frmSoilMod_Help.h"
 #include "iowa/frmIowaMain.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
@@ -226,3 +227,5 @@ void ChooseSoilModulus(IOWA& d, frmIowaMain& main)
     }
     main.lblUnitsOfPARM4->setText(ToQString(TableEntry(d.LoadUnitName, d.Opt(OptEUnits))));
 }
+
+void frmSoilMod::ShowHelp() { ShowSoilModHelp(this, this); }

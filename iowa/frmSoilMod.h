@@ -41,8 +41,8 @@ public:
 
 protected:
     void Activate() override;
-    // F1: the dialog's help page is not written yet.
-    void ShowHelp() override {}
+    // F1: the screen's help page.
+    void ShowHelp() override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

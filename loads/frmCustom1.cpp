@@ -7,6 +7,7 @@
 
 #include "design/numtext.h"
 #include "design/units.h"
+#include "help/frmCustom1_Help.h"
 #include "loads/frmCustomPrint.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
@@ -330,3 +331,5 @@ void ChooseCustomLoad(IOWA& d, Form* opener)
     frmCustom1 dlg(d, opener);
     ShowModal(&dlg, opener);
 }
+
+void frmCustom1::ShowHelp() { ShowCustom1Help(this); }

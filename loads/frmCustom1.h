@@ -58,8 +58,8 @@ public:
     explicit frmCustom1(IOWA& d, QWidget* parent = nullptr);
 
 protected:
-    // F1: the dialog's help page is not written yet.
-    void ShowHelp() override {}
+    // F1: the screen's help page.
+    void ShowHelp() override;
 
 private:
     void Load();

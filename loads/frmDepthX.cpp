@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "design/numtext.h"
+#include "help/frmDepthX_Help.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
@@ -143,3 +144,5 @@ void ChooseDepthRange(IOWA& d, Form* opener)
     frmDepthX dlg(d, opener);
     ShowModal(&dlg, opener);
 }
+
+void frmDepthX::ShowHelp() { ShowDepthXHelp(this); }

@@ -25,8 +25,8 @@ public:
     explicit frmDepthX(IOWA& d, QWidget* parent = nullptr);
 
 protected:
-    // F1: the dialog's help page is not written yet.
-    void ShowHelp() override {}
+    // F1: the screen's help page.
+    void ShowHelp() override;
 
 private:
     void Load();

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "design/numtext.h"
+#include "help/frmELoadInfo_Help.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
@@ -202,3 +203,5 @@ void ChooseLoadCondition(IOWA& d, Form* opener)
     frmELoadInfo dlg(d, opener);
     ShowModal(&dlg, opener);
 }
+
+void frmELoadInfo::ShowHelp() { ShowELoadInfoHelp(this); }

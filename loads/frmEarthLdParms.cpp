@@ -12,6 +12,8 @@
 
 #include "design/numtext.h"
 #include "help/frmAbout.h"
+#include "help/frmContents.h"
+#include "help/frmEarthLdParms_Help.h"
 #include "help/frmGloss.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
@@ -234,7 +236,7 @@ void frmEarthLdParms::BuildMenus()
     handlers.exit = [this] {
         if (commands_.endProgram) commands_.endProgram();
     };
-    // Contents opens its page once the help pages are written.
+    handlers.contents = [this] { ShowContents(this, this); };
     handlers.glossary = [this] { ShowGlossary(this, this); };
     handlers.about = [this] { ShowAbout(this, this); };
 
@@ -399,3 +401,5 @@ void ShowExternalLoadMenu(IOWA& d, const ExternalLoadMenuCommands& commands, Act
     frmEarthLdParms menu(d, commands, parent);
     ShowModal(&menu, opener);
 }
+
+void frmEarthLdParms::ShowHelp() { ShowEarthLdParmsHelp(this); }

@@ -160,8 +160,8 @@ protected:
     // Print Results is enabled exactly while a diameter exists.
     void Activate() override;
     bool KeyDown(QKeyEvent* event) override;
-    // F1: the screen's help page comes with the help pages.
-    void ShowHelp() override {}
+    // F1: the screen's help page.
+    void ShowHelp() override;
 
 private:
     void BuildRows(QWidget* client);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "design/numtext.h"
+#include "help/frmImpact_Help.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
@@ -216,3 +217,5 @@ void ChooseImpactFactors(IOWA& d, Form* opener)
     frmImpact dlg(d, opener);
     ShowModal(&dlg, opener);
 }
+
+void frmImpact::ShowHelp() { ShowImpactFactorHelp(this); }

@@ -33,8 +33,8 @@ public:
     explicit frmImpact(IOWA& d, QWidget* parent = nullptr);
 
 protected:
-    // F1: the dialog's help page is not written yet.
-    void ShowHelp() override {}
+    // F1: the screen's help page.
+    void ShowHelp() override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

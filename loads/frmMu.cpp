@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "design/numtext.h"
+#include "help/frmMu_Help.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
@@ -245,3 +246,5 @@ void ChooseBackfill(IOWA& d, Form* opener)
     frmMu dlg(d, opener);
     ShowModal(&dlg, opener);
 }
+
+void frmMu::ShowHelp() { ShowMuHelp(this); }

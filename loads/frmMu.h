@@ -31,8 +31,8 @@ public:
 
 protected:
     void Activate() override;
-    // F1: the dialog's help page is not written yet.
-    void ShowHelp() override {}
+    // F1: the screen's help page.
+    void ShowHelp() override;
 
 private:
     void Load();

@@ -16,6 +16,7 @@
 #include "help/frmPipeStiff_Help.h"
 #include "help/frmSoilMod_Help.h"
 #include "iowa/frmIowaMain.h"
+#include "loads/frmEarthLdParms.h"
 #include "testkit.h"
 
 namespace {
@@ -113,6 +114,7 @@ private slots:
     void contentsResizes();
     void mainScreenOpensItsPages_data();
     void mainScreenOpensItsPages();
+    void loadMenuOpensContents();
 };
 
 void HelpPagesTest::pageForm_data()
@@ -539,6 +541,24 @@ void HelpPagesTest::mainScreenOpensItsPages()
     QVERIFY(opened);
     QCOMPARE(further, 0);
     QTRY_COMPARE(QApplication::activeWindow(), &screen);
+}
+
+void HelpPagesTest::loadMenuOpensContents()
+{
+    IOWA d = StartRecord();
+    frmEarthLdParms menu(d, ExternalLoadMenuCommands{});
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    auto* item = menu.findChild<QAction*>("mnuHelCont");
+    QVERIFY(item);
+    bool opened = false;
+    WhenUp("frmContents", [&](QWidget* w) {
+        opened = true;
+        KeyTo(w, "btnReturn", Qt::Key_Return);
+    });
+    item->trigger();
+    QVERIFY(opened);
+    QTRY_COMPARE(QApplication::activeWindow(), &menu);
 }
 
 QTEST_MAIN(HelpPagesTest)

@@ -451,11 +451,29 @@ void MainScreenTest::aboutThenActivate()
     QCOMPARE(title, QString("About Sorvane"));
     QVERIFY(screen.mnuFilPrint->isEnabled());  // the screen's Activate ran on return
 
-    // Contents and Glossary have no screens yet: choosing them opens nothing.
+    // Contents opens the contents page, and the screen is active again after it.
+    QString contents;
+    WhenModal(
+        [&](QWidget* page) {
+            contents = page->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        },
+        &screen);
     screen.mnuHelCont->trigger();
-    screen.activateWindow();  // offscreen, nothing brings it back to the front
+    QCOMPARE(contents, QString("frmContents"));
     QVERIFY(QTest::qWaitForWindowActive(&screen));
+
+    // Ctrl+G opens the glossary, and the screen is active again after it.
+    QString glossary;
+    WhenModal(
+        [&](QWidget* page) {
+            glossary = page->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        },
+        &screen);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
+    QCOMPARE(glossary, QString("frmGloss"));
+    QVERIFY(QTest::qWaitForWindowActive(&screen));
     QCOMPARE(ActiveModal(), nullptr);
     QVERIFY(screen.rows.isEmpty());
 }

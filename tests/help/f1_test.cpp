@@ -1,0 +1,129 @@
+// F1 on every screen that has a help page opens that page, whatever the shift
+// state; Esc on the page leaves the screen open beneath it.
+#include <QPushButton>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "iowa/frmBedConst.h"
+#include "iowa/frmDeflLim.h"
+#include "iowa/frmEarthLd.h"
+#include "iowa/frmLagFact.h"
+#include "iowa/frmPipeStiff.h"
+#include "iowa/frmSoilMod.h"
+#include "loads/frmCustom1.h"
+#include "loads/frmDIDH.h"
+#include "loads/frmDepthX.h"
+#include "loads/frmELoadInfo.h"
+#include "loads/frmEarthLdParms.h"
+#include "loads/frmImpact.h"
+#include "loads/frmMu.h"
+#include "testkit.h"
+
+namespace {
+
+struct Screen {
+    IOWA d = StartRecord({12});
+    float value = 7.5f;
+    std::unique_ptr<QWidget> form;
+};
+
+using Make = std::function<void(Screen&)>;
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Make)
+
+class F1Test : public QObject {
+    Q_OBJECT
+private slots:
+    void f1OpensTheScreensPage_data();
+    void f1OpensTheScreensPage();
+};
+
+void F1Test::f1OpensTheScreensPage_data()
+{
+    QTest::addColumn<Make>("make");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("returnCaption");
+    QTest::addColumn<int>("modifiers");
+
+    const auto form = [](auto maker) { return Make(maker); };
+    struct Row {
+        const char* name;
+        Make make;
+        const char* page;
+        const char* caption;
+        const char* returnCaption;
+    };
+    const Row rows[] = {
+        {"lag factor", form([](Screen& s) { s.form = std::make_unique<frmLagFact>(s.d.LagFactor); }), "frmLagFact_Help",
+         "Deflection Lag Factor (DLF) - HELP", "Return to Program"},
+        {"bedding", form([](Screen& s) { s.form = std::make_unique<frmBedConst>(s.d); }), "frmBedConst_Help",
+         "Pipe Bedding Constant (K) - HELP", "Return to Program"},
+        {"pipe stiffness", form([](Screen& s) { s.form = std::make_unique<frmPipeStiff>(s.d, QStringLiteral("46")); }),
+         "frmPipeStiff_Help", "Pipe Stiffness (PS) - HELP", "Return to Program"},
+        {"soil modulus", form([](Screen& s) { s.form = std::make_unique<frmSoilMod>(s.d); }), "frmSoilMod_Help",
+         "Modulus of Soil Reaction, E' - HELP", "Return to Program"},
+        {"deflection limit", form([](Screen& s) { s.form = std::make_unique<frmDeflLim>(s.value); }), "frmDefLim_Help",
+         "Maximum Allowable Deflection, % - HELP", "Return To Program"},
+        {"display options", form([](Screen& s) { s.form = std::make_unique<frmEarthLd>(s.d); }), "frmEarthLd_Help",
+         "External Load Values and Display Units - HELP", "Return to Program"},
+        {"external load menu",
+         form([](Screen& s) { s.form = std::make_unique<frmEarthLdParms>(s.d, ExternalLoadMenuCommands{}); }),
+         "frmEarthLdParms_Help", "External Load Menu - HELP", "Return To Program"},
+        {"load condition", form([](Screen& s) { s.form = std::make_unique<frmELoadInfo>(s.d); }), "frmELoadInfo_Help",
+         "External Load Conditions - HELP", "Return To Program"},
+        {"backfill", form([](Screen& s) { s.form = std::make_unique<frmMu>(s.d); }), "frmMu_Help",
+         "Backfill Material - HELP", "Return To Program"},
+        {"depth", form([](Screen& s) { s.form = std::make_unique<frmDepthX>(s.d); }), "frmDepthX_Help",
+         "Depth of Burial - HELP", "Return To Program"},
+        {"diameters", form([](Screen& s) { s.form = std::make_unique<frmDIDH>(s.d); }), "frmDIDH_Help",
+         "Outside Diameters - HELP", "Return To Program"},
+        {"impact", form([](Screen& s) { s.form = std::make_unique<frmImpact>(s.d); }), "frmImpact_Help",
+         "Impact Factor - HELP", "Return To Program"},
+        {"custom data", form([](Screen& s) { s.form = std::make_unique<frmCustom1>(s.d); }), "frmCustom1_Help",
+         "Custom Live Load Data - HELP", "Return To Program"},
+    };
+    const std::pair<const char*, Qt::KeyboardModifiers> shifts[] = {
+        {"plain", Qt::NoModifier}, {"shift", Qt::ShiftModifier}, {"ctrl", Qt::ControlModifier}};
+    for (const Row& r : rows)
+        for (const auto& [shiftName, modifiers] : shifts)
+            QTest::addRow("%s, %s", r.name, shiftName) << r.make << QString(r.page) << QString(r.caption)
+                                                       << QString(r.returnCaption) << static_cast<int>(modifiers);
+}
+
+void F1Test::f1OpensTheScreensPage()
+{
+    QFETCH(Make, make);
+    QFETCH(QString, page);
+    QFETCH(QString, caption);
+    QFETCH(QString, returnCaption);
+    QFETCH(int, modifiers);
+
+    Screen screen;
+    make(screen);
+    QWidget* form = screen.form.get();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+
+    bool opened = false;
+    WhenUp(page, [&](QWidget* help) {
+        opened = true;
+        QCOMPARE(help->windowTitle(), caption);
+        auto* button = Child<QPushButton>(help, "btnReturn");
+        QVERIFY(button);
+        QCOMPARE(button->text(), returnCaption);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    QTest::keyClick(focus, Qt::Key_F1, Qt::KeyboardModifiers(modifiers));
+    QTRY_VERIFY(opened);
+    QCOMPARE(ActiveModal() == nullptr || ActiveModal() == form, true);
+    QVERIFY(form->isVisible());  // Esc closed the page, not the screen beneath
+}
+
+QTEST_MAIN(F1Test)
+#include "f1_test.moc"
