@@ -15,8 +15,6 @@
 
 namespace {
 
-QString Focused() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
-
 class StandIn : public Form {
 public:
     StandIn()
@@ -35,7 +33,7 @@ QString PrintScreen(IOWA& d)
     QString focus;
     WhenUp("frmCustom1", [&](QWidget* dlg) {
         QTest::mouseClick(Child<QPushButton>(dlg, "btnPrintScreen"), Qt::LeftButton);
-        focus = Focused();
+        focus = FocusedName();
         CloseModals();
     });
     ChooseCustomLoad(d, &opener);
