@@ -25,6 +25,7 @@
 #include "platform/controls.h"
 #include "loads/frmEarthLdParms.h"
 #include "platform/fonts.h"
+#include "platform/menurows.h"
 #include "platform/menus.h"
 #include "platform/qtext.h"
 #include "platform/twips.h"
@@ -69,13 +70,7 @@ frmIowaMain::frmIowaMain(IOWA& d, QWidget* parent) : QMainWindow(parent), d_(d)
     setWindowIcon(QIcon(ProgramIcon()));
     setFont(MakeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
 
-    auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    QPalette palette = client->palette();
-    palette.setColor(QPalette::Window, QColor(224, 224, 224));
-    client->setPalette(palette);
-    client->setAutoFillBackground(true);
-    setCentralWidget(client);
+    setCentralWidget(MakeMenuClient(this));
 
     BuildRows();
     BuildMenus();
@@ -89,35 +84,17 @@ frmIowaMain::~frmIowaMain() = default;
 
 void frmIowaMain::BuildRows()
 {
-    QWidget* client = centralWidget();
-    lblIowaMainTitle1 = MakeLabel(
-        client, QStringLiteral("lblIowaMainTitle1"),
-        QStringLiteral(
-            "Calculation of the Long-Term Deflection of buried flexible pipe using the Modified Iowa Formula."),
-        kTextLeft, 210, kTextWidth, 255);
-    lblIowaMainFooter1 =
-        MakeLabel(client, QStringLiteral("lblIowaMainFooter1"),
-                  QStringLiteral("To modify a parameter, CLICK ON or TYPE the number of that parameter."), kTextLeft,
-                  600, kTextWidth, 255);
-    lblIowaMainFooter2 =
-        MakeLabel(client, QStringLiteral("lblIowaMainFooter2"),
-                  QStringLiteral("To begin calculating, CLICK ON or TYPE the letter C.  PRESS F1 for Help."), kTextLeft,
-                  870, kTextWidth, 255);
-
-    struct RowLayout {
-        int row;
-        QPushButton** button;
-        const char* buttonName;
-        const char* caption;
-        QLabel** desc;
-        const char* descName;
-        const char* descText;
-        QLabel** value;
-        const char* valueName;
-        QLabel** unit;
-        const char* unitName;
+    const MenuColumns columns{kTextLeft,  kTextWidth,     255,        kButtonLeft, kButtonSize, kDescLeft,
+                              kDescWidth, kLongDescWidth, kValueLeft, kValueWidth, kUnitLeft,   kUnitWidth};
+    const MenuLine lines[] = {
+        {&lblIowaMainTitle1, "lblIowaMainTitle1",
+         "Calculation of the Long-Term Deflection of buried flexible pipe using the Modified Iowa Formula.", 210},
+        {&lblIowaMainFooter1, "lblIowaMainFooter1",
+         "To modify a parameter, CLICK ON or TYPE the number of that parameter.", 600},
+        {&lblIowaMainFooter2, "lblIowaMainFooter2",
+         "To begin calculating, CLICK ON or TYPE the letter C.  PRESS F1 for Help.", 870},
     };
-    const RowLayout rows[] = {
+    const MenuRow rows[] = {
         {RowLagFactor, &btnPARM1, "btnPARM1", "1", &lblDescOfPARM1, "lblDescOfPARM1", "Deflection Lag Factor (DLF)",
          &lblPARM1, "lblPARM1", nullptr, nullptr},
         {RowBeddingK, &btnPARM2, "btnPARM2", "2", &lblDescOfPARM2, "lblDescOfPARM2", "Bedding Constant (K)", &lblPARM2,
@@ -135,35 +112,11 @@ void frmIowaMain::BuildRows()
         {RowCalc, &btnCalcIowa, "btnCalcIowa", "C", &lblDescOfCalcIowa, "lblDescOfCalcIowa",
          "Execute Modified Iowa Formula with Entered External Loads", nullptr, nullptr, nullptr, nullptr},
     };
-    for (const RowLayout& r : rows) {
-        const int top = RowTop(r.row);
-        // Enter and Space press the row button that has the focus; none is the
-        // default button.
-        ButtonStyle style;
-        style.autoDefault = true;
-        QPushButton* button = MakeButton(client, QString::fromLatin1(r.buttonName), QString::fromLatin1(r.caption),
-                                         kButtonLeft, top, kButtonSize, kButtonSize, style);
-        const int row = r.row;
-        connect(button, &QPushButton::clicked, this, [this, row] { RowAction(row); });
-        *r.button = button;
-
-        *r.desc = MakeLabel(client, QString::fromLatin1(r.descName), QString::fromLatin1(r.descText), kDescLeft, top,
-                            r.value ? kDescWidth : kLongDescWidth, kButtonSize);
-        if (r.value) {
-            *r.value = MakeLabel(client, QString::fromLatin1(r.valueName), QString(), kValueLeft, top, kValueWidth,
-                                 kButtonSize, Qt::AlignRight | Qt::AlignVCenter);
-        }
-        if (r.unit) {
-            *r.unit =
-                MakeLabel(client, QString::fromLatin1(r.unitName), QString(), kUnitLeft, top, kUnitWidth, kButtonSize);
-        }
-    }
+    BuildMenuRows(centralWidget(), columns, lines, rows, RowTop, [this](int row) { RowAction(row); });
     lblUnitsOfPARM6->setText(QStringLiteral("%"));
 
     // Tab order C, 1 .. 7: btnCalcIowa has the focus when the screen opens.
-    QWidget* order[] = {btnCalcIowa, btnPARM1, btnPARM2, btnPARM3, btnPARM4, btnPARM5, btnPARM6, btnEarthLdParms};
-    for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
-    btnCalcIowa->setFocus();
+    SetMenuTabOrder({btnCalcIowa, btnPARM1, btnPARM2, btnPARM3, btnPARM4, btnPARM5, btnPARM6, btnEarthLdParms});
 }
 
 void frmIowaMain::BuildMenus()

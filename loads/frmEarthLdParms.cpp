@@ -17,7 +17,9 @@
 #include "help/frmGloss.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
+#include "platform/menurows.h"
 #include "platform/menus.h"
+#include "platform/twips.h"
 #include "platform/qtext.h"
 #include "loads/diameters.h"
 #include "loads/frmDepthX.h"
@@ -126,12 +128,7 @@ frmEarthLdParms::frmEarthLdParms(IOWA& d, ExternalLoadMenuCommands commands, QWi
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setMenuBar(new QMenuBar(this));
-    auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    QPalette palette = client->palette();
-    palette.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
-    client->setPalette(palette);
-    client->setAutoFillBackground(true);
+    QWidget* client = MakeMenuClient(this);
     layout->addWidget(client);
 
     BuildRows(client);
@@ -142,30 +139,14 @@ frmEarthLdParms::frmEarthLdParms(IOWA& d, ExternalLoadMenuCommands commands, QWi
 
 void frmEarthLdParms::BuildRows(QWidget* client)
 {
-    Label1 = MakeLabel(client, QStringLiteral("Label1"),
-                       QStringLiteral("Calculation of External Loads for use in the Modified Iowa Formula."), kTextLeft,
-                       210, kTextWidth, kLineHeight);
-    Label3 = MakeLabel(client, QStringLiteral("Label3"),
-                       QStringLiteral("To modify a parameter, CLICK ON or TYPE the number of that parameter."),
-                       kTextLeft, 600, kTextWidth, kLineHeight);
-    Label4 = MakeLabel(client, QStringLiteral("Label4"),
-                       QStringLiteral("To begin calculating, CLICK ON or TYPE the letter N or C .  PRESS F1 for Help."),
-                       kTextLeft, 870, kTextWidth, kLineHeight);
-
-    struct RowLayout {
-        int row;
-        QPushButton** button;
-        const char* buttonName;
-        const char* caption;
-        QLabel** desc;
-        const char* descName;
-        const char* descText;
-        QLabel** value;
-        const char* valueName;
-        QLabel** unit;
-        const char* unitName;
+    const MenuColumns columns{kTextLeft,  kTextWidth,     kLineHeight, kButtonLeft, kButtonSize, kDescLeft,
+                              kDescWidth, kLongDescWidth, kValueLeft,  kValueWidth, kUnitLeft,   kUnitWidth};
+    const MenuLine lines[] = {
+        {&Label1, "Label1", "Calculation of External Loads for use in the Modified Iowa Formula.", 210},
+        {&Label3, "Label3", "To modify a parameter, CLICK ON or TYPE the number of that parameter.", 600},
+        {&Label4, "Label4", "To begin calculating, CLICK ON or TYPE the letter N or C .  PRESS F1 for Help.", 870},
     };
-    const RowLayout rows[] = {
+    const MenuRow rows[] = {
         {RowLoadCondition, &btnParam1, "btnParam1", "1", &lblDescOfParam1, "lblDescOfParam1",
          "External Load Conditions", &lblParam1, "lblParam1", &lblUnitsOfParam1, "lblUnitsOfParam1"},
         {RowBackfill, &btnNParam2, "btnNParam2", "2", &lblDescOfNParam2, "lblDescOfNParam2", "Weight of Backfill",
@@ -185,29 +166,9 @@ void frmEarthLdParms::BuildRows(QWidget* client)
         {RowCalc, &btnCalcIowa, "btnCalcIowa", "C", &lblDescOfCalcIowa, "lblDescOfCalcIowa",
          "Execute with Entered Diameters", nullptr, nullptr, nullptr, nullptr},
     };
-    for (const RowLayout& r : rows) {
-        const int top = RowTop(r.row);
-        QPushButton* button = MakeButton(client, QString::fromLatin1(r.buttonName), QString::fromLatin1(r.caption),
-                                         kButtonLeft, top, kButtonSize, kButtonSize);
-        // Enter and Space press the row button that has the focus; none is the
-        // default button.
-        button->setAutoDefault(true);
-        const int row = r.row;
-        connect(button, &QPushButton::clicked, this, [this, row] { RowAction(row); });
-        *r.button = button;
-
-        *r.desc = MakeLabel(client, QString::fromLatin1(r.descName), QString::fromLatin1(r.descText), kDescLeft, top,
-                            r.value ? kDescWidth : kLongDescWidth, kButtonSize, kLeft);
-        if (r.value) {
-            const bool depth = r.row == RowDepthRange;
-            *r.value = MakeLabel(client, QString::fromLatin1(r.valueName), QString(), depth ? kDepthLeft : kValueLeft,
-                                 top, depth ? kValueLeft + kValueWidth - kDepthLeft : kValueWidth, kButtonSize, kRight);
-        }
-        if (r.unit) {
-            *r.unit = MakeLabel(client, QString::fromLatin1(r.unitName), QString(), kUnitLeft, top, kUnitWidth,
-                                kButtonSize, kLeft);
-        }
-    }
+    BuildMenuRows(client, columns, lines, rows, RowTop, [this](int row) { RowAction(row); });
+    // lblXH, wider than the other values, reaches further left to the same right edge.
+    PlaceTwips(lblXH, kDepthLeft, RowTop(RowDepthRange), kValueLeft + kValueWidth - kDepthLeft, kButtonSize);
 
     // The live-load line, right under row 3 and in its columns.
     const int lineTop = RowTop(RowLiveLoad) + kButtonSize;
@@ -219,10 +180,8 @@ void frmEarthLdParms::BuildRows(QWidget* client)
                               kLineHeight, kLeft);
 
     // Tab order C, 1 .. 7, N: btnCalcIowa has the focus when the menu opens.
-    QWidget* order[] = {btnCalcIowa, btnParam1, btnNParam2,   btnParam3,      btnParam4,
-                        btnParam5,   btnXH,     btnIowaParms, btnNewDiameters};
-    for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
-    btnCalcIowa->setFocus();
+    SetMenuTabOrder(
+        {btnCalcIowa, btnParam1, btnNParam2, btnParam3, btnParam4, btnParam5, btnXH, btnIowaParms, btnNewDiameters});
 }
 
 void frmEarthLdParms::BuildMenus()

@@ -193,3 +193,9 @@ void Shoot(QWidget* w, const QString& name)
     QDir().mkpath(dir);
     w->grab().save(QDir(dir).filePath(name));
 }
+
+QString FocusedName()
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString();
+}

@@ -89,3 +89,6 @@ void VerifyNoLabelClips(QWidget* window);
 
 // Saves a picture of w as name into the folder $SORVANE_SHOTS, when it is set.
 void Shoot(QWidget* w, const QString& name);
+
+// The object name of the control that has the focus; empty when none has it.
+QString FocusedName();

@@ -18,6 +18,7 @@
 #include "platform/textout.h"
 #include "results/resulttables.h"
 #include "deflcells.h"
+#include "leavedialog.h"
 #include "testkit.h"
 
 namespace {
@@ -26,8 +27,6 @@ const QString TooLarge = "THE PIPE DEFLECTION CANNOT BE GREATER THAN 99.9";
 const QString TooSmall = "THE PIPE DEFLECTION MUST BE GREATER THAN 0.";
 
 TextBox* Box(QWidget* dlg) { return Child<TextBox>(dlg, "txtPARM6"); }
-
-QString Focused() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
 
 // One step typed into the box: a character, or a named key.
 void Type(QWidget* box, const QString& step)
@@ -39,27 +38,7 @@ void Type(QWidget* box, const QString& step)
     else QTest::keyClick(box, step.front().toLatin1());
 }
 
-// How a test leaves the dialog.
-enum class Leave { Click, Enter, Esc };
-
-void Continue(QWidget* dlg, Leave how)
-{
-    switch (how) {
-    case Leave::Click:
-        QTest::mouseClick(Child<QPushButton>(dlg, "btnContinue"), Qt::LeftButton);
-        break;
-    case Leave::Enter:
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        break;
-    case Leave::Esc:
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        break;
-    }
-}
-
 }  // namespace
-
-Q_DECLARE_METATYPE(Leave)
 
 class DeflLimitTest : public QObject {
     Q_OBJECT
@@ -230,7 +209,7 @@ void DeflLimitTest::opening()
         QCOMPARE(Box(dlg)->text(), QString("7.5"));
         QCOMPARE(Box(dlg)->selectedText(), QString("7.5"));
         QCOMPARE(Box(dlg)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-        QCOMPARE(Focused(), QString("txtPARM6"));
+        QCOMPARE(FocusedName(), QString("txtPARM6"));
         QTRY_COMPARE(dlg->DrawnDeflection(), 7.5f);
         QCOMPARE(Child<QLabel>(dlg, "Label1")->text(),
                  QString("Enter value and CLICK ON Continue or PRESS Enter.  PRESS F1 for Help."));
@@ -293,7 +272,7 @@ void DeflLimitTest::keyRule()
             QTRY_COMPARE(dlg->DrawnDeflection(), drawnBefore);
         }
         QCOMPARE(Box(dlg)->text(), text);
-        QCOMPARE(Focused(), QString("txtPARM6"));
+        QCOMPARE(FocusedName(), QString("txtPARM6"));
     });
     // Typing stores nothing.
     QCOMPARE(d.MaxDeflection, 7.5f);
@@ -356,7 +335,7 @@ void DeflLimitTest::pastedValueDrawsTheStoredLimit()
         }
         QVERIFY(messages.shown.empty());
         // Continue judges it.
-        Continue(dlg, Leave::Click);
+        PressContinue(dlg, Press::Click);
         QCOMPARE(int(messages.shown.size()), 1);
         QCOMPARE(messages.shown[0].text, TooLarge);
         QVERIFY(dlg->isVisible());
@@ -366,24 +345,24 @@ void DeflLimitTest::pastedValueDrawsTheStoredLimit()
 void DeflLimitTest::continueStores_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<Leave>("how");
+    QTest::addColumn<Press>("how");
     QTest::addColumn<bool>("byKey");  // row 6 opened by its key "6"
     QTest::addColumn<QString>("message");
     QTest::addColumn<float>("stored");
     QTest::addColumn<QString>("label");
-    QTest::newRow("12.5 clicked") << "12.5" << Leave::Click << false << "" << 12.5f << "12.5";
-    QTest::newRow("99.9 by Enter") << "99.9" << Leave::Enter << true << "" << 99.9f << "99.9";
-    QTest::newRow("12abc by Esc") << "12abc" << Leave::Esc << false << "" << 12.0f << "12.0";
-    QTest::newRow("0.04 shows 0.0") << "0.04" << Leave::Click << false << "" << 0.04f << "0.0";
-    QTest::newRow("0 refused") << "0" << Leave::Click << true << TooSmall << 7.5f << "7.5";
-    QTest::newRow("empty refused by Enter") << "" << Leave::Enter << false << TooSmall << 7.5f << "7.5";
-    QTest::newRow("no number refused by Esc") << "abc" << Leave::Esc << false << TooSmall << 7.5f << "7.5";
+    QTest::newRow("12.5 clicked") << "12.5" << Press::Click << false << "" << 12.5f << "12.5";
+    QTest::newRow("99.9 by Enter") << "99.9" << Press::Enter << true << "" << 99.9f << "99.9";
+    QTest::newRow("12abc by Esc") << "12abc" << Press::Esc << false << "" << 12.0f << "12.0";
+    QTest::newRow("0.04 shows 0.0") << "0.04" << Press::Click << false << "" << 0.04f << "0.0";
+    QTest::newRow("0 refused") << "0" << Press::Click << true << TooSmall << 7.5f << "7.5";
+    QTest::newRow("empty refused by Enter") << "" << Press::Enter << false << TooSmall << 7.5f << "7.5";
+    QTest::newRow("no number refused by Esc") << "abc" << Press::Esc << false << TooSmall << 7.5f << "7.5";
 }
 
 void DeflLimitTest::continueStores()
 {
     QFETCH(QString, text);
-    QFETCH(Leave, how);
+    QFETCH(Press, how);
     QFETCH(bool, byKey);
     QFETCH(QString, message);
     QFETCH(float, stored);
@@ -400,7 +379,7 @@ void DeflLimitTest::continueStores()
             Box(dlg)->clear();
             if (!text.isEmpty()) QTest::keyClicks(Box(dlg), text);
             QVERIFY(messages.shown.empty());
-            Continue(dlg, how);
+            PressContinue(dlg, how);
             closed = !dlg->isVisible();
             if (message.isEmpty()) return;
             QVERIFY(!closed);
@@ -409,7 +388,7 @@ void DeflLimitTest::continueStores()
             QCOMPARE(messages.shown[0].title, QString("NOTE:"));
             QCOMPARE(Box(dlg)->text(), QString("7.5"));
             QCOMPARE(Box(dlg)->selectedText(), QString("7.5"));
-            QCOMPARE(Focused(), QString("txtPARM6"));
+            QCOMPARE(FocusedName(), QString("txtPARM6"));
             QTRY_COMPARE(dlg->DrawnDeflection(), 7.5f);
         },
         byKey);
@@ -428,7 +407,7 @@ void DeflLimitTest::nextOpeningShowsTheNewLimit()
     QVERIFY(Start(screen));
     WithDialog(screen, [&](frmDeflLim* dlg) {
         QTest::keyClicks(Box(dlg), "12.34");
-        Continue(dlg, Leave::Enter);
+        PressContinue(dlg, Press::Enter);
     });
     QCOMPARE(d.MaxDeflection, 12.34f);
     QCOMPARE(screen.lblPARM6->text(), QString("12.3"));
@@ -437,7 +416,7 @@ void DeflLimitTest::nextOpeningShowsTheNewLimit()
         QCOMPARE(Box(dlg)->selectedText(), QString("12.3"));
         QTRY_COMPARE(dlg->DrawnDeflection(), 12.3f);
         // Continue on what the box shows stores it as shown.
-        Continue(dlg, Leave::Click);
+        PressContinue(dlg, Press::Click);
     });
     QCOMPARE(d.MaxDeflection, 12.3f);
 }
@@ -464,7 +443,7 @@ void DeflLimitTest::limitMarksTheTable()
     auto setLimit = [&](const QString& typed) {
         WithDialog(screen, [&](frmDeflLim* dlg) {
             QTest::keyClicks(Box(dlg), typed);
-            Continue(dlg, Leave::Click);
+            PressContinue(dlg, Press::Click);
         });
     };
     setLimit("5");

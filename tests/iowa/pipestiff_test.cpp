@@ -42,8 +42,6 @@ void ChooseRow(QComboBox* list, int k)
     QTRY_VERIFY(!list->view()->isVisible());
 }
 
-void ClickInto(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(10, w->height() / 2)); }
-
 }  // namespace
 
 class PipeStiffnessTest : public QObject {
@@ -285,13 +283,8 @@ void PipeStiffnessTest::continueEntries()
         Type(txt, typed);
         PressContinue(dlg, how);
         if (message.isEmpty()) return;
-        QVERIFY(dlg->isVisible());
-        QCOMPARE(msgs.shown.size(), size_t(1));
-        QCOMPARE(msgs.shown[0].text, message);
-        QCOMPARE(msgs.shown[0].title, QString("Pipe Stiffness Data"));
-        QCOMPARE(msgs.shown[0].icon, MsgIcon::Error);
-        QCOMPARE(Focused(), txt);
-        QCOMPARE(txt->text(), typed);
+        VerifyRefused(dlg, msgs, message, "Pipe Stiffness Data", txt, typed);
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(run.d.PipeStiffness, stored);
         Type(txt, "50");
         PressContinue(dlg, Press::Enter);

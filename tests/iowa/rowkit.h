@@ -13,6 +13,7 @@
 #include "design/iowa.h"
 #include "iowa/frmIowaMain.h"
 #include "deflcells.h"
+#include "leavedialog.h"
 #include "testkit.h"
 
 // The main screen on its own record, its rows filled as the start-up fills
@@ -55,7 +56,6 @@ struct MainRun {
 };
 
 inline QWidget* Focused() { return QApplication::focusWidget(); }
-inline QString FocusedName() { return Focused() ? Focused()->objectName() : QString(); }
 
 // Replaces the text of a box that has the focus by typing, as a user does.
 inline void Type(QLineEdit* box, const QString& text)
@@ -65,22 +65,21 @@ inline void Type(QLineEdit* box, const QString& text)
     if (!text.isEmpty()) QTest::keyClicks(box, text);
 }
 
-// How a dialog's Continue is pressed.
-enum class Press { Click, Enter, Esc };
+// A click into a control near its left end, where a user clicks an option or
+// a box.
+inline void ClickInto(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(10, w->height() / 2)); }
 
-inline void PressContinue(QWidget* dialog, Press how)
+// The dialog refused what was typed into box: it stays, one error box said
+// message under title, and the box keeps the focus and the typed text. The
+// caller returns when QTest::currentTestFailed().
+inline void VerifyRefused(QWidget* dlg, const MsgRecorder& msgs, const QString& message, const QString& title,
+                          QLineEdit* box, const QString& typed)
 {
-    switch (how) {
-    case Press::Click:
-        QTest::mouseClick(Child<QPushButton>(dialog, "btnContinue"), Qt::LeftButton);
-        break;
-    case Press::Enter:
-        QTest::keyClick(Focused(), Qt::Key_Return);
-        break;
-    case Press::Esc:
-        QTest::keyClick(Focused(), Qt::Key_Escape);
-        break;
-    }
+    QVERIFY(dlg->isVisible());
+    QCOMPARE(msgs.shown.size(), size_t(1));
+    QCOMPARE(msgs.shown[0].text, message);
+    QCOMPARE(msgs.shown[0].title, title);
+    QCOMPARE(msgs.shown[0].icon, MsgIcon::Error);
+    QCOMPARE(Focused(), box);
+    QCOMPARE(box->text(), typed);
 }
-
-Q_DECLARE_METATYPE(Press)

@@ -28,8 +28,6 @@ QStringList TableRow(QWidget* dlg, const char* letter)
     return cells;
 }
 
-void ClickInto(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(10, w->height() / 2)); }
-
 }  // namespace
 
 class SoilModulusTest : public QObject {
@@ -170,13 +168,8 @@ void SoilModulusTest::continueEntries()
         txt->setFocus(Qt::TabFocusReason);
         PressContinue(dlg, how);
         if (message.isEmpty()) return;
-        QVERIFY(dlg->isVisible());
-        QCOMPARE(msgs.shown.size(), size_t(1));
-        QCOMPARE(msgs.shown[0].text, message);
-        QCOMPARE(msgs.shown[0].title, QString("Soil Modulus Data"));
-        QCOMPARE(msgs.shown[0].icon, MsgIcon::Error);
-        QCOMPARE(Focused(), txt);
-        QCOMPARE(txt->text(), typed);
+        VerifyRefused(dlg, msgs, message, "Soil Modulus Data", txt, typed);
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(run.d.SoilModulus, stored);
         Type(txt, "900");
         PressContinue(dlg, Press::Enter);

@@ -15,10 +15,6 @@
 
 namespace {
 
-Scheduler* theScheduler = nullptr;
-
-QString Focused() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
-
 class StandIn : public Form {
 public:
     StandIn()
@@ -37,7 +33,7 @@ QString PrintScreen(IOWA& d)
     QString focus;
     WhenUp("frmCustom1", [&](QWidget* dlg) {
         QTest::mouseClick(Child<QPushButton>(dlg, "btnPrintScreen"), Qt::LeftButton);
-        focus = Focused();
+        focus = FocusedName();
         CloseModals();
     });
     ChooseCustomLoad(d, &opener);
@@ -59,15 +55,8 @@ IOWA Record()
 class CustomPrintCupsTest : public QObject {
     Q_OBJECT
 
-    QStringList before_;
-
-    QStringList NewDocuments() const
-    {
-        QStringList fresh;
-        for (const QString& name : theScheduler->Documents())
-            if (!before_.contains(name)) fresh << theScheduler->spool + "/" + name;
-        return fresh;
-    }
+    // The job documents that arrived since init().
+    static QStringList NewDocuments() { return theScheduler->NewDocuments(); }
 
 private slots:
     void initTestCase()
@@ -75,7 +64,7 @@ private slots:
         if (!theScheduler->reason.isEmpty()) QSKIP(qPrintable(theScheduler->reason));
     }
 
-    void init() { before_ = theScheduler->Documents(); }
+    void init() { theScheduler->MarkDocuments(); }
     void cleanup() { CloseModals(); }
 
     void printScreenIsOneJobOfOnePage()
@@ -122,8 +111,7 @@ private slots:
         const QString focus = PrintScreen(d);
         // The queue back as the default, for the tests that follow.
         if (anotherPrinter) RunTool({"lpadmin", "-x", "other"});
-        QCOMPARE(RunTool({"lpadmin", "-p", kQueue, "-E", "-v", "file:///dev/null", "-m", "raw"}), 0);
-        QCOMPARE(RunTool({"lpadmin", "-d", kQueue}), 0);
+        QCOMPARE(Scheduler::AddDefaultQueue(), QString());
 
         QCOMPARE(messages.shown.size(), std::size_t(1));
         QCOMPARE(messages.shown[0].text, message);
@@ -149,22 +137,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    // The scheduler, and the client settings that point at it, come before
-    // QApplication and before Qt's print support reads them.
-    Scheduler scheduler;
-    scheduler.Start();
-    theScheduler = &scheduler;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int result;
-    {
-        QApplication app(argc, argv);
-        CustomPrintCupsTest test;
-        result = QTest::qExec(&test, argc, argv);
-    }
-    scheduler.Stop();
-    return result;
-}
+int main(int argc, char** argv) { return RunWithScheduler<CustomPrintCupsTest>(argc, argv); }
 
 #include "frmCustomPrint_cups_test.moc"

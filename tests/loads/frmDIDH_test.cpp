@@ -6,6 +6,7 @@
 #include "loads/frmDIDH.h"
 #include "platform/numberbox.h"
 #include "platform/textbox.h"
+#include "leavedialog.h"
 #include "testkit.h"
 
 namespace {
@@ -37,29 +38,22 @@ void GiveDiameters(IOWA& d, std::initializer_list<float> disp)
 
 TextBox* Box(QWidget* dlg, int k) { return Child<TextBox>(dlg, QString("txtDIDH%1").arg(k)); }
 
-QString Focused() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
-
 // How a row leaves the dialog.
 enum class Leave { Calc, GotoIowa, GotoEarth, Enter, Esc };
 
-void Press(QWidget* dlg, Leave how)
+void LeaveBy(QWidget* dlg, Leave how)
 {
     switch (how) {
     case Leave::Calc:
-        QTest::mouseClick(Child<QPushButton>(dlg, "btnCalc"), Qt::LeftButton);
-        break;
+        return PressContinue(dlg, Press::Click, "btnCalc");
     case Leave::GotoIowa:
-        QTest::mouseClick(Child<QPushButton>(dlg, "btnGotoIowa"), Qt::LeftButton);
-        break;
+        return PressContinue(dlg, Press::Click, "btnGotoIowa");
     case Leave::GotoEarth:
-        QTest::mouseClick(Child<QPushButton>(dlg, "btnGotoEarth"), Qt::LeftButton);
-        break;
+        return PressContinue(dlg, Press::Click, "btnGotoEarth");
     case Leave::Enter:
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        break;
+        return PressContinue(dlg, Press::Enter);
     case Leave::Esc:
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        break;
+        return PressContinue(dlg, Press::Esc);
     }
 }
 
@@ -127,7 +121,7 @@ void DiametersDialogTest::opening()
 
     dlg.show();
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
-    QCOMPARE(Focused(), QString("txtDIDH1"));
+    QCOMPARE(FocusedName(), QString("txtDIDH1"));
     QCOMPARE(Box(&dlg, 1)->selectedText(), boxes[0]);
 }
 
@@ -220,7 +214,7 @@ void DiametersDialogTest::leaving()
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
     for (int k = 1; k <= 6; ++k) Box(&dlg, k)->setText(texts[k - 1]);
 
-    Press(&dlg, how);
+    LeaveBy(&dlg, how);
 
     if (message.isEmpty()) {
         QCOMPARE(int(msgs.shown.size()), 0);
@@ -231,7 +225,7 @@ void DiametersDialogTest::leaving()
         QCOMPARE(msgs.shown[0].title, QString("Outside Diameter Data"));
         QVERIFY(msgs.shown[0].icon == MsgIcon::Error);
         QVERIFY(dlg.isVisible());
-        QCOMPARE(Focused(), focus);
+        QCOMPARE(FocusedName(), focus);
         QCOMPARE(Box(&dlg, focus.right(1).toInt())->selectedText(), Box(&dlg, focus.right(1).toInt())->text());
     }
     const float factor = d.DiamUnitFactor[units];
@@ -268,7 +262,7 @@ void DiametersDialogTest::lostFocusStoresTheBox()
     dlg.show();
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
     QTest::keyClick(Box(&dlg, 1), Qt::Key_Tab);
-    QCOMPARE(Focused(), QString("txtDIDH2"));
+    QCOMPARE(FocusedName(), QString("txtDIDH2"));
     QCOMPARE(Box(&dlg, 2)->selectedText(), QString("98"));  // typing replaces it
     QTest::keyClicks(Box(&dlg, 2), typed);
     QCOMPARE(d.DiamDisp[2], 98.0f);  // not yet
@@ -298,7 +292,7 @@ void DiametersDialogTest::calculateWithoutDiameterIsRefusedThenEscLeaves()
     QCOMPARE(msgs.shown[0].title, QString("Calculate"));
     QVERIFY(msgs.shown[0].icon == MsgIcon::Information);
     QVERIFY(dlg.isVisible());
-    QCOMPARE(Focused(), QString("txtDIDH1"));
+    QCOMPARE(FocusedName(), QString("txtDIDH1"));
     QCOMPARE(int(d.NumDiams), 0);
     QCOMPARE(int(d.DiamExitCode), 1);  // not written
     QCOMPARE(Child<QLabel>(&dlg, "lblNoDiams")->text(), NoDiams);
@@ -349,7 +343,7 @@ void DiametersDialogTest::packedListIsFinal()
             KeyTo(&dlg, "txtDIDH1", Qt::Key_Tab);
             KeyTo(&dlg, "txtDIDH2", Qt::Key_Tab);
             QTest::keyClicks(Box(&dlg, 3), "24");
-            Press(&dlg, how);
+            LeaveBy(&dlg, how);
         });
         ShowModal(&dlg, nullptr);
         DrainEvents();  // a late LostFocus would run here

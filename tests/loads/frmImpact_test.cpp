@@ -16,6 +16,7 @@
 #include "platform/textout.h"
 #include "platform/twips.h"
 #include "results/report.h"
+#include "leavedialog.h"
 #include "testkit.h"
 
 namespace {
@@ -38,23 +39,6 @@ IOWA Started(int depthUnits = 1)
 QString BoxName(int k) { return QString("txtDIF_%1").arg(k); }
 TextBox* Box(QWidget* dlg, int k) { return Child<TextBox>(dlg, BoxName(k)); }
 
-enum class Leave { Click, Enter, Esc };
-
-void Continue(QDialog* dlg, Leave how)
-{
-    switch (how) {
-    case Leave::Click:
-        PressButton(dlg, "btnContinue");
-        break;
-    case Leave::Enter:
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        break;
-    case Leave::Esc:
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        break;
-    }
-}
-
 bool Dark(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 96; }
 
 // The texts of the printed line whose first text is depth, blanks and bars
@@ -72,8 +56,6 @@ QStringList PrintedRow(const RecordingTextOut& out, const QString& depth)
 }
 
 }  // namespace
-
-Q_DECLARE_METATYPE(Leave)
 
 class ImpactDialogTest : public QObject {
     Q_OBJECT
@@ -133,13 +115,13 @@ void ImpactDialogTest::opening()
                  QString("*  Refer to data available from American Railway Engineering Association (AREA)."));
         QCOMPARE(Child<QLabel>(dlg, "lblNote2")->text(),
                  QString("** Refer to data available from Federal Aviation Administration (FAA)."));
-        QCOMPARE(Focused(), QString("txtDIF_1"));
+        QCOMPARE(FocusedName(), QString("txtDIF_1"));
         QCOMPARE(Box(dlg, 1)->selectedText(), boxes[0]);
 
         // Centred on the menu it was opened from.
         const QPoint offset = dlg->frameGeometry().center() - dlg->parentWidget()->frameGeometry().center();
         QVERIFY2(offset.manhattanLength() <= 4, qPrintable(QString("offset %1,%2").arg(offset.x()).arg(offset.y())));
-        Continue(dlg, Leave::Enter);
+        PressContinue(dlg, Press::Enter);
     });
     QVERIFY(closed);
     // Continue stores what the boxes show.
@@ -156,7 +138,7 @@ void ImpactDialogTest::nextOpeningShowsTheStoredFactorsInTheCurrentUnit()
         QTest::keyClicks(Box(dlg, 1), "1.5");
         QTest::keyClick(Box(dlg, 1), Qt::Key_Tab);
         QCOMPARE(Box(dlg, 1)->text(), QString("1.5"));
-        Continue(dlg, Leave::Esc);
+        PressContinue(dlg, Press::Esc);
     }));
     QCOMPARE(d.ImpactFactor[1], 1.5);
 
@@ -164,13 +146,13 @@ void ImpactDialogTest::nextOpeningShowsTheStoredFactorsInTheCurrentUnit()
     QVERIFY(OverMenu(ChooseImpactFactors, d, [](QDialog* dlg) {
         QCOMPARE(Box(dlg, 1)->text(), QString("1.50"));
         for (int k = 1; k <= 3; ++k) QCOMPARE(Child<QLabel>(dlg, QString("lblRange%1").arg(k))->text(), MBands[k - 1]);
-        Continue(dlg, Leave::Click);
+        PressContinue(dlg, Press::Click);
     }));
 
     d.Opt(OptDepthUnits) = 1;
     QVERIFY(OverMenu(ChooseImpactFactors, d, [](QDialog* dlg) {
         for (int k = 1; k <= 3; ++k) QCOMPARE(Child<QLabel>(dlg, QString("lblRange%1").arg(k))->text(), FtBands[k - 1]);
-        Continue(dlg, Leave::Click);
+        PressContinue(dlg, Press::Click);
     }));
 }
 
@@ -200,7 +182,7 @@ void ImpactDialogTest::lostFocusStoresAsTyped()
     MsgRecorder msgs;
     OverMenu(ChooseImpactFactors, d, [&](QDialog* dlg) {
         for (int k = 1; k < box; ++k) QTest::keyClick(Box(dlg, k), Qt::Key_Tab);
-        QCOMPARE(Focused(), BoxName(box));
+        QCOMPARE(FocusedName(), BoxName(box));
         QTest::keyClicks(Box(dlg, box), typed);  // replaces the selected text
         QTest::keyClick(Box(dlg, box), Qt::Key_Tab);
         QCOMPARE(d.ImpactFactor[box], stored);
@@ -218,7 +200,7 @@ void ImpactDialogTest::lostFocusStoresAsTyped()
 void ImpactDialogTest::continueStoresThenChecks_data()
 {
     QTest::addColumn<QStringList>("texts");
-    QTest::addColumn<Leave>("how");
+    QTest::addColumn<Press>("how");
     QTest::addColumn<QList<double>>("factors");  // ImpactFactor(1..3) afterwards
     QTest::addColumn<QString>("message");        // "" when the dialog closes
     QTest::addColumn<QString>("focus");          // the refused box
@@ -226,46 +208,46 @@ void ImpactDialogTest::continueStoresThenChecks_data()
     // Each row starts from the start values 1.35, 1.15, 1.0; its texts are
     // typed over the three boxes.
     QTest::newRow("own values, Continue")
-        << QStringList{"1.5", "1.25", "1.1"} << Leave::Click << QList<double>{1.5, 1.25, 1.1} << ""
+        << QStringList{"1.5", "1.25", "1.1"} << Press::Click << QList<double>{1.5, 1.25, 1.1} << ""
         << "";
-    QTest::newRow("start values, Enter") << QStringList{"1.35", "1.15", "1.00"} << Leave::Enter
+    QTest::newRow("start values, Enter") << QStringList{"1.35", "1.15", "1.00"} << Press::Enter
                                          << QList<double>{1.35, 1.15, 1.0} << ""
                                          << "";
-    QTest::newRow("Esc presses Continue") << QStringList{"2", "3", "4"} << Leave::Esc << QList<double>{2, 3, 4} << ""
+    QTest::newRow("Esc presses Continue") << QStringList{"2", "3", "4"} << Press::Esc << QList<double>{2, 3, 4} << ""
                                           << "";
-    QTest::newRow("leading numbers") << QStringList{"12abc", " 1.2", "+3e0x"} << Leave::Click
+    QTest::newRow("leading numbers") << QStringList{"12abc", " 1.2", "+3e0x"} << Press::Click
                                      << QList<double>{12, 1.2, 3} << ""
                                      << "";
-    QTest::newRow("largest float") << QStringList{"3.4028234e38", "1", "1"} << Leave::Enter
+    QTest::newRow("largest float") << QStringList{"3.4028234e38", "1", "1"} << Press::Enter
                                    << QList<double>{3.4028234e38, 1, 1} << ""
                                    << "";
 
     // Not above 0: every box stored first, the first bad one reported.
-    QTest::newRow("0 in box 1") << QStringList{"0", "1.15", "1.00"} << Leave::Click << QList<double>{0, 1.15, 1.0}
+    QTest::newRow("0 in box 1") << QStringList{"0", "1.15", "1.00"} << Press::Click << QList<double>{0, 1.15, 1.0}
                                 << NotPositive << "txtDIF_1";
     QTest::newRow("zeros in boxes 2 and 3")
-        << QStringList{"1.35", "0", "0"} << Leave::Click << QList<double>{1.35, 0, 0} << NotPositive << "txtDIF_2";
+        << QStringList{"1.35", "0", "0"} << Press::Click << QList<double>{1.35, 0, 0} << NotPositive << "txtDIF_2";
     QTest::newRow("negative in box 3, Esc")
-        << QStringList{"1", "1", "-1"} << Leave::Esc << QList<double>{1, 1, -1} << NotPositive << "txtDIF_3";
+        << QStringList{"1", "1", "-1"} << Press::Esc << QList<double>{1, 1, -1} << NotPositive << "txtDIF_3";
     QTest::newRow("no number in boxes 2 and 3, Enter")
-        << QStringList{"1", "abc", ""} << Leave::Enter << QList<double>{1, 0, 0} << NotPositive << "txtDIF_2";
+        << QStringList{"1", "abc", ""} << Press::Enter << QList<double>{1, 0, 0} << NotPositive << "txtDIF_2";
 
     // Beyond a float: that box stored nothing, the others are stored.
     const QString tooLarge = TooLargeMessage("Impact Factor");
     QTest::newRow("1e999 in box 1 before a zero")
-        << QStringList{"1e999", "0", "1"} << Leave::Click << QList<double>{1.35, 0, 1} << tooLarge << "txtDIF_1";
-    QTest::newRow("1e308 in box 2") << QStringList{"1.5", "1e308", "1"} << Leave::Enter << QList<double>{1.5, 1.15, 1}
+        << QStringList{"1e999", "0", "1"} << Press::Click << QList<double>{1.35, 0, 1} << tooLarge << "txtDIF_1";
+    QTest::newRow("1e308 in box 2") << QStringList{"1.5", "1e308", "1"} << Press::Enter << QList<double>{1.5, 1.15, 1}
                                     << tooLarge << "txtDIF_2";
-    QTest::newRow("-1e39 in box 3, Esc") << QStringList{"2", "2", "-1e39"} << Leave::Esc << QList<double>{2, 2, 1.0}
+    QTest::newRow("-1e39 in box 3, Esc") << QStringList{"2", "2", "-1e39"} << Press::Esc << QList<double>{2, 2, 1.0}
                                          << tooLarge << "txtDIF_3";
     QTest::newRow("zero before too large")
-        << QStringList{"0", "1e39", "1"} << Leave::Click << QList<double>{0, 1.15, 1} << NotPositive << "txtDIF_1";
+        << QStringList{"0", "1e39", "1"} << Press::Click << QList<double>{0, 1.15, 1} << NotPositive << "txtDIF_1";
 }
 
 void ImpactDialogTest::continueStoresThenChecks()
 {
     QFETCH(QStringList, texts);
-    QFETCH(Leave, how);
+    QFETCH(Press, how);
     QFETCH(QList<double>, factors);
     QFETCH(QString, message);
     QFETCH(QString, focus);
@@ -276,14 +258,14 @@ void ImpactDialogTest::continueStoresThenChecks()
             TypeInto(dlg, BoxName(k), texts[k - 1]);
             if (texts[k - 1].isEmpty()) QTest::keyClick(Box(dlg, k), Qt::Key_Backspace);
         }
-        Continue(dlg, how);
+        PressContinue(dlg, how);
         if (message.isEmpty()) return;
         QCOMPARE(int(msgs.shown.size()), 1);
         QCOMPARE(msgs.shown[0].text, message);
         QCOMPARE(msgs.shown[0].title, Title);
         QVERIFY(msgs.shown[0].icon == MsgIcon::Error);
         QVERIFY(dlg->isVisible());
-        QCOMPARE(Focused(), focus);
+        QCOMPARE(FocusedName(), focus);
         auto* refused = Child<TextBox>(dlg, focus);
         QCOMPARE(refused->selectedText(), refused->text());
         QCOMPARE(refused->text(), texts[focus.right(1).toInt() - 1]);  // left as typed
@@ -345,7 +327,7 @@ void ImpactDialogTest::bandRowsAndRules()
         QVERIFY(button->sizeHint().width() <= button->width());
         QVERIFY(button->sizeHint().height() <= button->height() + 4);
         Shoot(dlg, units == 2 ? "frmImpact_m.png" : "frmImpact_Ft.png");
-        Continue(dlg, Leave::Click);
+        PressContinue(dlg, Press::Click);
     });
 }
 
@@ -373,7 +355,7 @@ void ImpactDialogTest::factorReachesTheLoadTable()
 
     QVERIFY(OverMenu(ChooseImpactFactors, d, [](QDialog* dlg) {
         TypeInto(dlg, "txtDIF_1", "1.5");
-        Continue(dlg, Leave::Enter);
+        PressContinue(dlg, Press::Enter);
     }));
 
     RecordingTextOut after;

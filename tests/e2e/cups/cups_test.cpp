@@ -34,25 +34,11 @@
 #include "scheduler.h"
 #include "testkit.h"
 
-namespace {
-
-Scheduler* theScheduler = nullptr;
-
-}  // namespace
-
 class CupsTest : public QObject {
     Q_OBJECT
 
-    QStringList before_;
-
     // The job documents that arrived since init().
-    QStringList NewDocuments() const
-    {
-        QStringList fresh;
-        for (const QString& name : theScheduler->Documents())
-            if (!before_.contains(name)) fresh << theScheduler->spool + "/" + name;
-        return fresh;
-    }
+    static QStringList NewDocuments() { return theScheduler->NewDocuments(); }
 
 private slots:
     void initTestCase()
@@ -65,7 +51,7 @@ private slots:
         QCOMPARE(queues.printers, QStringList{QString::fromLatin1(kQueue)});
     }
 
-    void init() { before_ = theScheduler->Documents(); }
+    void init() { theScheduler->MarkDocuments(); }
     void cleanup()
     {
         SetReportOutputForTests(nullptr);
@@ -274,22 +260,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    // The scheduler, and the client settings that point at it, come before
-    // QApplication and before Qt's print support reads them.
-    Scheduler scheduler;
-    scheduler.Start();
-    theScheduler = &scheduler;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int result;
-    {
-        QApplication app(argc, argv);
-        CupsTest test;
-        result = QTest::qExec(&test, argc, argv);
-    }
-    scheduler.Stop();
-    return result;
-}
+int main(int argc, char** argv) { return RunWithScheduler<CupsTest>(argc, argv); }
 
 #include "cups_test.moc"

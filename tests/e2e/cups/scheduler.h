@@ -8,6 +8,7 @@
 // QApplication and before Qt's print support loads.
 #pragma once
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +17,7 @@
 #include <QStandardPaths>
 #include <QString>
 #include <QTemporaryDir>
+#include <QtTest>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
@@ -158,12 +160,21 @@ public:
             if (i == 100) return Fail("cupsd did not answer within 10 s: " + Log());
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
+        const QString queueFault = AddDefaultQueue();
+        if (!queueFault.isEmpty()) return Fail(queueFault);
+        return true;
+    }
+
+    // Adds kQueue, a raw queue that takes jobs, and makes it the default
+    // printer; what went wrong, or nothing.
+    static QString AddDefaultQueue()
+    {
         std::string out;
         if (RunTool({"lpadmin", "-p", kQueue, "-E", "-v", "file:///dev/null", "-m", "raw"}, &out) != 0)
-            return Fail("a raw queue could not be added: " + QString::fromStdString(out));
+            return "a raw queue could not be added: " + QString::fromStdString(out);
         if (RunTool({"lpadmin", "-d", kQueue}, &out) != 0)
-            return Fail("the queue could not be made the default: " + QString::fromStdString(out));
-        return true;
+            return "the queue could not be made the default: " + QString::fromStdString(out);
+        return QString();
     }
 
     void Stop()
@@ -186,6 +197,17 @@ public:
 
     // The job documents in the spool folder.
     QStringList Documents() const { return QDir(spool).entryList({"d*-001"}, QDir::Files, QDir::Name); }
+
+    // Marks the documents there are now: NewDocuments() gives the paths of
+    // the ones that arrived since.
+    void MarkDocuments() { marked_ = Documents(); }
+    QStringList NewDocuments() const
+    {
+        QStringList fresh;
+        for (const QString& name : Documents())
+            if (!marked_.contains(name)) fresh << spool + "/" + name;
+        return fresh;
+    }
 
 private:
     bool Fail(const QString& why)
@@ -212,6 +234,7 @@ private:
 
     QTemporaryDir dir_;
     QString socket_;
+    QStringList marked_;
     pid_t pid_ = -1;
 };
 
@@ -227,4 +250,29 @@ inline int Pages(const QString& file)
 {
     const auto m = QRegularExpression("Pages:\\s+(\\d+)").match(Tool("pdfinfo", {file}));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// The scheduler of the running test, set by RunWithScheduler.
+inline Scheduler* theScheduler = nullptr;
+
+// The main function of a test on the scheduler: it starts the scheduler (its
+// reason says why not, for the test to skip on), and only then the
+// application and the test object, so that the client settings that point at
+// the scheduler come before Qt's print support reads them.
+template <class TestObject>
+int RunWithScheduler(int argc, char** argv)
+{
+    Scheduler scheduler;
+    scheduler.Start();
+    theScheduler = &scheduler;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int result;
+    {
+        QApplication app(argc, argv);
+        TestObject test;
+        result = QTest::qExec(&test, argc, argv);
+    }
+    scheduler.Stop();
+    theScheduler = nullptr;
+    return result;
 }

@@ -1,0 +1,59 @@
+#include "platform/menurows.h"
+
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QWidget>
+
+#include "platform/controls.h"
+
+QWidget* MakeMenuClient(QWidget* parent)
+{
+    auto* client = new QWidget(parent);
+    client->setObjectName(QStringLiteral("client"));
+    QPalette palette = client->palette();
+    palette.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    client->setPalette(palette);
+    client->setAutoFillBackground(true);
+    return client;
+}
+
+void BuildMenuRows(QWidget* client, const MenuColumns& c, std::span<const MenuLine> lines,
+                   std::span<const MenuRow> rows, const std::function<int(int row)>& rowTop,
+                   const std::function<void(int row)>& onClick)
+{
+    for (const MenuLine& l : lines) {
+        *l.label = MakeLabel(client, QString::fromLatin1(l.name), QString::fromLatin1(l.text), c.textLeft, l.top,
+                             c.textWidth, c.lineHeight);
+    }
+    constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
+    constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
+    for (const MenuRow& r : rows) {
+        const int top = rowTop(r.row);
+        ButtonStyle style;
+        style.autoDefault = true;
+        QPushButton* button = MakeButton(client, QString::fromLatin1(r.buttonName), QString::fromLatin1(r.caption),
+                                         c.buttonLeft, top, c.buttonSize, c.buttonSize, style);
+        const int row = r.row;
+        QObject::connect(button, &QPushButton::clicked, client, [onClick, row] { onClick(row); });
+        *r.button = button;
+
+        *r.desc = MakeLabel(client, QString::fromLatin1(r.descName), QString::fromLatin1(r.descText), c.descLeft, top,
+                            r.value ? c.descWidth : c.longDescWidth, c.buttonSize, kLeft);
+        if (r.value) {
+            *r.value = MakeLabel(client, QString::fromLatin1(r.valueName), QString(), c.valueLeft, top, c.valueWidth,
+                                 c.buttonSize, kRight);
+        }
+        if (r.unit) {
+            *r.unit = MakeLabel(client, QString::fromLatin1(r.unitName), QString(), c.unitLeft, top, c.unitWidth,
+                                c.buttonSize, kLeft);
+        }
+    }
+}
+
+void SetMenuTabOrder(std::initializer_list<QWidget*> order)
+{
+    QWidget* const* first = order.begin();
+    for (auto it = order.begin(); it + 1 < order.end(); ++it) QWidget::setTabOrder(*it, *(it + 1));
+    if (order.size() > 0) (*first)->setFocus();
+}

@@ -1,0 +1,68 @@
+// The rows of a menu screen: a grey client area, a few instruction lines at
+// its top, and a table of rows, each a square button with the row's key as its
+// caption, a description beside it and, where the row has one, a value label
+// (right-aligned) and a unit label (left-aligned). Both menu screens build
+// theirs here from a table of their own and their own column places.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <initializer_list>
+#include <span>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// The grey client area of a menu screen, named "client"; the screen puts it
+// where its rows go.
+QWidget* MakeMenuClient(QWidget* parent);
+
+// The column places of a menu screen, in twips.
+struct MenuColumns {
+    int textLeft;  // the instruction lines
+    int textWidth;
+    int lineHeight;     // an instruction line's height
+    int buttonLeft;     // the row buttons, square
+    int buttonSize;     // also the height of a row's labels
+    int descLeft;       // description labels
+    int descWidth;      // a row with a value
+    int longDescWidth;  // a row without one
+    int valueLeft;      // value labels
+    int valueWidth;
+    int unitLeft;  // unit labels
+    int unitWidth;
+};
+
+// An instruction line at the top of the client area.
+struct MenuLine {
+    QLabel** label;
+    const char* name;
+    const char* text;
+    int top;
+};
+
+// A row of the table; a row without a value or a unit leaves those null.
+struct MenuRow {
+    int row;
+    QPushButton** button;
+    const char* buttonName;
+    const char* caption;
+    QLabel** desc;
+    const char* descName;
+    const char* descText;
+    QLabel** value;
+    const char* valueName;
+    QLabel** unit;
+    const char* unitName;
+};
+
+// Makes the lines and the rows on client, each row at rowTop(row). A click
+// on a row's button runs onClick(row). Enter and Space press the row button
+// that has the focus; none is the default button.
+void BuildMenuRows(QWidget* client, const MenuColumns& columns, std::span<const MenuLine> lines,
+                   std::span<const MenuRow> rows, const std::function<int(int row)>& rowTop,
+                   const std::function<void(int row)>& onClick);
+
+// Tab order along the buttons as given; the first one takes the focus.
+void SetMenuTabOrder(std::initializer_list<QWidget*> order);
