@@ -131,6 +131,7 @@ int ShowModal(Form* form, Activatable* opener)
     // handling the first event: nothing queued before the show (a key, a
     // timer) can run ahead of it.
     QPointer<Form> guard(form);
+    const QPointer<QWidget> beneath(QApplication::activeWindow());
     const bool wasShowModal = form->testAttribute(Qt::WA_ShowModal);
     form->setAttribute(Qt::WA_ShowModal, true);
     form->setResult(0);
@@ -148,6 +149,15 @@ int ShowModal(Form* form, Activatable* opener)
         result = guard->result();
         guard->setAttribute(Qt::WA_ShowModal, wasShowModal);
     }
+    if (beneath != form) ActivateBeneath(beneath);
     if (opener) opener->RunActivate();
     return result;
+}
+
+void ActivateBeneath(QWidget* beneath)
+{
+    if (!beneath || !beneath->isVisible()) return;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != beneath) return;
+    beneath->activateWindow();
 }

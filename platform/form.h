@@ -100,3 +100,9 @@ private:
 // event; when it has closed, the Activate of the opener (the window it was
 // opened from) runs again.
 int ShowModal(Form* form, Activatable* opener);
+
+// Gives the keyboard back to beneath, the window that was active under a
+// modal window that has just closed, unless another modal window is up.
+// Window managers do this themselves; without one nothing else does, and the
+// next key would be lost.
+void ActivateBeneath(QWidget* beneath);

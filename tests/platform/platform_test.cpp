@@ -109,6 +109,7 @@ private slots:
     void tabEntersAnOptionGroupAtItsSelectedOption();
     void activateOnShowAndWhenChildCloses();
     void activateRunsBeforeQueuedInput();
+    void keyboardGoesBackToTheWindowBeneath();
     void textAtColumns();
     void columnMoveWrapsWhenAlreadyRight();
     void columnBarIsItsOwnItem();
@@ -371,6 +372,34 @@ void PlatformTest::activateRunsBeforeQueuedInput()
     ShowModal(&form, nullptr);
     QCOMPARE(form.log, (QStringList{"activate:", "queued"}));
     QCOMPARE(form.box1->text(), QString("a"));
+}
+
+// When a modal form or a message box closes, the window beneath takes the
+// keyboard again, so that the next key goes to it; on a display without a
+// window manager nothing else gives it back.
+void PlatformTest::keyboardGoesBackToTheWindowBeneath()
+{
+    QWidget beneath;
+    beneath.setObjectName("beneath");
+    auto* button = new QPushButton("&Go", &beneath);
+    beneath.resize(200, 100);
+    beneath.show();
+    beneath.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&beneath));
+    button->setFocus();
+
+    ProbeForm form;
+    WhenModal([&](QWidget*) { form.cont->click(); });
+    ShowModal(&form, nullptr);
+    QTRY_COMPARE(QApplication::activeWindow(), &beneath);
+    QCOMPARE(QApplication::focusWidget(), button);
+
+    const MsgSink recording = SetMsgSink(nullptr);  // a real message box
+    WhenModal([](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
+    MsgBox(&beneath, "A message", "Title", MsgIcon::Information);
+    SetMsgSink(recording);
+    QTRY_COMPARE(QApplication::activeWindow(), &beneath);
+    QCOMPARE(QApplication::focusWidget(), button);
 }
 
 void PlatformTest::textAtColumns()
