@@ -19,6 +19,7 @@
 #include "loads/diameters.h"
 #include "loads/frmDepthX.h"
 #include "loads/frmELoadInfo.h"
+#include "loads/frmLiveMenu.h"
 #include "loads/frmMu.h"
 #include "results/dispatch.h"
 #include "results/report.h"
@@ -328,6 +329,12 @@ void frmEarthLdParms::FocusCalc()
 void frmEarthLdParms::LoadConditionDialog() { ChooseLoadCondition(d_, this); }
 void frmEarthLdParms::BackfillDialog() { ChooseBackfill(d_, this); }
 void frmEarthLdParms::DepthRangeDialog() { ChooseDepthRange(d_, this); }
+
+void frmEarthLdParms::LiveLoadDialog()
+{
+    ChooseLiveLoad(d_, this);
+    ShowLiveLoadRows();
+}
 
 void frmEarthLdParms::RowAction(int row)
 {
