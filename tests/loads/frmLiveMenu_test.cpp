@@ -237,6 +237,8 @@ private slots:
     void lostFocusStores();
     void leaving_data();
     void leaving();
+    void hiddenBoxTooLarge_data();
+    void hiddenBoxTooLarge();
     void changeImpactFactor_data();
     void changeImpactFactor();
     void customScreenOpensWhileTheFlagIs0();
@@ -745,6 +747,59 @@ void LiveMenuTest::leaving()
     QCOMPARE(d.WheelLoadLb[1], wheelLb);
     QCOMPARE(d.WheelDistIn[1], lengthIn);
     QCOMPARE(int(d.Opt(OptLiveLoad)), liveLoad);
+}
+
+void LiveMenuTest::hiddenBoxTooLarge_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("chosen");  // the type that hides the box
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("shownAgain");
+    QTest::newRow("length, hidden by 2 trucks")
+        << "txtDEL_1"
+        << "1e39"
+        << "optTwin" << TooLargeMessage("Effective Length") << LengthTitle << "3.00";
+    QTest::newRow("wheel, hidden by H20") << "txtDLL_1"
+                                          << "1e39"
+                                          << "optH20" << TooLargeMessage("Wheel Load") << WheelTitle << "16000";
+}
+
+// A box that a type hid cannot be corrected: its refusal shows the stored
+// value again, so that the user is not held in the menu.
+void LiveMenuTest::hiddenBoxTooLarge()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, chosen);
+    QFETCH(QString, message);
+    QFETCH(QString, title);
+    QFETCH(QString, shownAgain);
+
+    IOWA d{};
+    MsgRecorder msgs;
+    const bool closed = ThroughMenus(d, Setup{1}, [&](QDialog* dlg) {
+        TypeInto(dlg, box, typed);
+        Choose(dlg, qPrintable(chosen));
+        QCOMPARE(SelectedType(dlg), chosen);
+        QVERIFY(!Control(dlg, qPrintable(box))->isVisible());
+        QCOMPARE(Box(dlg, qPrintable(box))->text(), typed);
+
+        LeaveBy(dlg, Leave::Add);
+        QCOMPARE(int(msgs.shown.size()), 1);
+        QCOMPARE(msgs.shown[0].text, message);
+        QCOMPARE(msgs.shown[0].title, title);
+        QVERIFY(dlg->isVisible());
+        QCOMPARE(Focused(), QString("btnAddLive"));  // not the hidden box
+        QCOMPARE(Box(dlg, qPrintable(box))->text(), shownAgain);
+
+        LeaveBy(dlg, Leave::Add);
+    });
+    QVERIFY(closed);
+    QCOMPARE(int(msgs.shown.size()), 1);
+    QCOMPARE(d.WheelLoadLb[1], 16000.0);
+    QCOMPARE(d.WheelDistIn[1], 36.0);
 }
 
 void LiveMenuTest::changeImpactFactor_data()
