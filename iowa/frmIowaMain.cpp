@@ -152,6 +152,9 @@ bool frmIowaMain::Start()
 {
     if (!Load()) return false;
     show();
+    // The screen takes the keyboard at once, also where no window manager
+    // hands it over once the disclaimer has closed.
+    activateWindow();
     btnCalcIowa->setFocus();
     RunActivate();
     return true;
@@ -184,7 +187,7 @@ void frmIowaMain::RunActivate()
 
 void frmIowaMain::ShowLagFactor(int decimals) { lblPARM1->setText(Pattern(d_.LagFactor, decimals)); }
 
-void frmIowaMain::ShowBeddingK() { lblPARM2->setText(Pattern(d_.BeddingK[d_.Opt(OptBedding)], 3)); }
+void frmIowaMain::ShowBeddingK() { lblPARM2->setText(Pattern(TableEntry(d_.BeddingK, d_.Opt(OptBedding)), 3)); }
 
 void frmIowaMain::ShowPipeStiffness()
 {

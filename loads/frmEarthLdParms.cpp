@@ -24,6 +24,7 @@
 #include "loads/diameters.h"
 #include "loads/frmDepthX.h"
 #include "loads/frmELoadInfo.h"
+#include "loads/frmLiveMenu.h"
 #include "loads/frmMu.h"
 #include "results/dispatch.h"
 #include "results/report.h"
@@ -295,6 +296,12 @@ void frmEarthLdParms::DepthRangeDialog() { ChooseDepthRange(d_, this); }
 void frmEarthLdParms::DisplayOptionsDialog()
 {
     if (commands_.displayOptions) commands_.displayOptions(*this);
+}
+
+void frmEarthLdParms::LiveLoadDialog()
+{
+    ChooseLiveLoad(d_, this);
+    ShowLiveLoadRows();
 }
 
 void frmEarthLdParms::RowAction(int row)

@@ -173,7 +173,7 @@ private:
     // Each opens its row's dialog and returns once it has closed.
     virtual void LoadConditionDialog();
     virtual void BackfillDialog();
-    virtual void LiveLoadDialog() {}
+    virtual void LiveLoadDialog();
     virtual void DisplayOptionsDialog();  // rows 4 and 5
     virtual void DepthRangeDialog();
 
