@@ -147,7 +147,6 @@ int PdfPages(const QString& file)
 
 QString PdfText(const QString& file) { return Run("pdftotext", {"-layout", file, "-"}); }
 
-
 // Records whose cells cannot be printed as numbers (see the screen tables).
 struct NoNumberCase {
     const char* name;
