@@ -299,14 +299,8 @@ void frmIowaMain::CalculateRow() { CalculateCommand(d_, this, this); }
 
 bool frmIowaMain::KeyDown(QKeyEvent* event)
 {
-    // The row keys, by the character they type; the key goes on to the
-    // focused control all the same.
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-    const QString text = event->text();
-    if (text.size() != 1) return false;
-    const QChar ch = text.front();
-    if (ch >= QLatin1Char('1') && ch <= QLatin1Char('7')) RowAction(ch.unicode() - '0');
-    else if (ch == QLatin1Char('c') || ch == QLatin1Char('C')) RowAction(RowCalc);
+    // The row keys; the key goes on to the focused control all the same.
+    if (const int row = MenuRowOfKey(event, RowCalc)) RowAction(row);
     return false;
 }
 

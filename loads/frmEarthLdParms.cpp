@@ -349,16 +349,8 @@ void frmEarthLdParms::RowAction(int row)
 
 bool frmEarthLdParms::KeyDown(QKeyEvent* event)
 {
-    // The row keys, by the character they type (the keypad's digits too); the
-    // key goes on to the focused control all the same. Ctrl+N is New Page For
-    // Each Table, not row N.
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-    const QString text = event->text();
-    if (text.size() != 1) return false;
-    const QChar ch = text.front();
-    if (ch >= QLatin1Char('1') && ch <= QLatin1Char('7')) RowAction(ch.unicode() - '0');
-    else if (ch == QLatin1Char('n') || ch == QLatin1Char('N')) RowAction(RowNewDiameters);
-    else if (ch == QLatin1Char('c') || ch == QLatin1Char('C')) RowAction(RowCalc);
+    // The row keys; the key goes on to the focused control all the same.
+    if (const int row = MenuRowOfKey(event, RowCalc, RowNewDiameters)) RowAction(row);
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/menurows.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -56,4 +57,16 @@ void SetMenuTabOrder(std::initializer_list<QWidget*> order)
     QWidget* const* first = order.begin();
     for (auto it = order.begin(); it + 1 < order.end(); ++it) QWidget::setTabOrder(*it, *(it + 1));
     if (order.size() > 0) (*first)->setFocus();
+}
+
+int MenuRowOfKey(const QKeyEvent* event, int calcRow, int newRow)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return 0;
+    const QString text = event->text();
+    if (text.size() != 1) return 0;
+    const QChar ch = text.front();
+    if (ch >= QLatin1Char('1') && ch <= QLatin1Char('7')) return ch.unicode() - '0';
+    if (ch == QLatin1Char('c') || ch == QLatin1Char('C')) return calcRow;
+    if (newRow != 0 && (ch == QLatin1Char('n') || ch == QLatin1Char('N'))) return newRow;
+    return 0;
 }

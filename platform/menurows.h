@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <span>
 
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -66,3 +67,9 @@ void BuildMenuRows(QWidget* client, const MenuColumns& columns, std::span<const 
 
 // Tab order along the buttons as given; the first one takes the focus.
 void SetMenuTabOrder(std::initializer_list<QWidget*> order);
+
+// The row a key stands for on a menu screen, by the character it types (the
+// keypad's digits too): "1" to "7" give rows 1 to 7, "c" or "C" calcRow, "n"
+// or "N" newRow (0 where the screen has no row N). 0 for any other key and for
+// keys held with Ctrl, Alt or Meta (Ctrl+N is New Page For Each Table).
+int MenuRowOfKey(const QKeyEvent* event, int calcRow, int newRow = 0);
