@@ -18,7 +18,6 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <grp.h>
@@ -26,7 +25,6 @@
 #include <string>
 #include <sys/prctl.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -149,17 +147,25 @@ public:
         qunsetenv("PRINTER");
         qunsetenv("LPDEST");
 
-        for (int i = 0;; ++i) {
-            int status = 0;
-            if (waitpid(pid_, &status, WNOHANG) == pid_) {
-                pid_ = -1;
-                return Fail("cupsd ended at once: " + Log());
-            }
-            std::string out;
-            if (RunTool({"lpstat", "-r"}, &out) == 0 && out.find("is running") != std::string::npos) break;
-            if (i == 100) return Fail("cupsd did not answer within 10 s: " + Log());
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        // Up once it says it is running; a scheduler that ends at once or
+        // does not answer within 10 s fails the start.
+        bool ended = false;
+        const bool running = QTest::qWaitFor(
+            [&] {
+                int status = 0;
+                if (waitpid(pid_, &status, WNOHANG) == pid_) {
+                    ended = true;
+                    return true;
+                }
+                std::string out;
+                return RunTool({"lpstat", "-r"}, &out) == 0 && out.find("is running") != std::string::npos;
+            },
+            10000);
+        if (ended) {
+            pid_ = -1;
+            return Fail("cupsd ended at once: " + Log());
         }
+        if (!running) return Fail("cupsd did not answer within 10 s: " + Log());
         const QString queueFault = AddDefaultQueue();
         if (!queueFault.isEmpty()) return Fail(queueFault);
         return true;
