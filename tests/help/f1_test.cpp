@@ -72,7 +72,7 @@ void F1Test::f1OpensTheScreensPage_data()
         {"soil modulus", form([](Screen& s) { s.form = std::make_unique<frmSoilMod>(s.d); }), "frmSoilMod_Help",
          "Modulus of Soil Reaction, E' - HELP", "Return to Program", true},
         {"deflection limit", form([](Screen& s) { s.form = std::make_unique<frmDeflLim>(s.value); }), "frmDefLim_Help",
-         "Maximum Allowable Deflection, % - HELP", "Return To Program"},
+         "Maximum Allowable Deflection, % - HELP", "Return To Program", true},
         {"display options", form([](Screen& s) { s.form = std::make_unique<frmEarthLd>(s.d); }), "frmEarthLd_Help",
          "External Load Values and Display Units - HELP", "Return to Program"},
         {"external load menu",
