@@ -41,6 +41,8 @@ class F1Test : public QObject {
 private slots:
     void f1OpensTheScreensPage_data();
     void f1OpensTheScreensPage();
+    void activatePutsTheFocusInTheBox_data();
+    void activatePutsTheFocusInTheBox();
 };
 
 void F1Test::f1OpensTheScreensPage_data()
@@ -147,6 +149,67 @@ void F1Test::f1OpensTheScreensPage()
         QVERIFY(!box->text().isEmpty());
         QTRY_COMPARE(box->selectedText(), box->text());
     }
+}
+
+void F1Test::activatePutsTheFocusInTheBox_data()
+{
+    QTest::addColumn<Make>("make");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("lag factor") << Make([](Screen& s) { s.form = std::make_unique<frmLagFact>(s.d.LagFactor); })
+                                << "frmLagFact_Help"
+                                << "txtPARM1";
+    QTest::newRow("bedding") << Make([](Screen& s) { s.form = std::make_unique<frmBedConst>(s.d); })
+                             << "frmBedConst_Help"
+                             << "txtPARM2";
+    QTest::newRow("pipe stiffness") << Make([](Screen& s) {
+        s.form = std::make_unique<frmPipeStiff>(s.d, QStringLiteral("46"));
+    }) << "frmPipeStiff_Help"
+                                    << "txtPARM3";
+    QTest::newRow("soil modulus") << Make([](Screen& s) { s.form = std::make_unique<frmSoilMod>(s.d); })
+                                  << "frmSoilMod_Help"
+                                  << "txtPARM4";
+    QTest::newRow("backfill") << Make([](Screen& s) { s.form = std::make_unique<frmMu>(s.d); }) << "frmMu_Help"
+                              << "txtWtNP2_9";
+}
+
+// F1 pressed while a button of the dialog has the focus: when the page has
+// closed, the dialog's Activate has put the focus back in its box, the whole
+// text selected.
+void F1Test::activatePutsTheFocusInTheBox()
+{
+    QFETCH(Make, make);
+    QFETCH(QString, page);
+    QFETCH(QString, box);
+
+    Screen screen;
+    make(screen);
+    QWidget* form = screen.form.get();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    QPushButton* button = nullptr;
+    for (QPushButton* b : form->findChildren<QPushButton*>())
+        if (b->isVisible() && b->isEnabled() && b->focusPolicy() != Qt::NoFocus) {
+            button = b;
+            break;
+        }
+    QVERIFY(button);
+    button->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), button);
+
+    bool opened = false;
+    WhenUp(page, [&](QWidget*) {
+        opened = true;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    QTest::keyClick(button, Qt::Key_F1);
+    QTRY_VERIFY(opened);
+    QTRY_COMPARE(QApplication::activeWindow(), form);
+    auto* text = Child<QLineEdit>(form, box);
+    QVERIFY(text);
+    QTRY_COMPARE(QApplication::focusWidget(), text);
+    QVERIFY(!text->text().isEmpty());
+    QCOMPARE(text->selectedText(), text->text());
 }
 
 QTEST_MAIN(F1Test)
