@@ -132,6 +132,8 @@ private slots:
     void pageTwoReturnsToTheScreenBeneath();
     void prismAndTrenchCaptionsDifferInCase();
     void f1OnTheDiametersDialog();
+    void f1DoesNothingOnAPage_data();
+    void f1DoesNothingOnAPage();
 };
 
 void LoadHelpTest::pageForm_data()
@@ -806,6 +808,79 @@ void LoadHelpTest::f1OnTheDiametersDialog()
     });
     ShowModal(&dialog, &screen);
     QVERIFY(sawHelp);
+}
+
+void LoadHelpTest::f1DoesNothingOnAPage_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("focus");       // the control F1 is pressed on
+    QTest::addColumn<QString>("pageButton");  // leads on to page2, where F1 is pressed instead
+    QTest::addColumn<QString>("page2");
+    QTest::newRow("menu page") << "frmEarthLdParms_Help"
+                               << "btnReturn"
+                               << ""
+                               << "";
+    QTest::newRow("on a page-2 button") << "frmELoadInfo_Help"
+                                        << "btnTrench"
+                                        << ""
+                                        << "";
+    QTest::newRow("trench page") << "frmELoadInfo_Help"
+                                 << "btnReturn"
+                                 << "btnTrench"
+                                 << "frmELoadInfo_Help3";
+    QTest::newRow("impact page") << "frmLiveMenu_Help"
+                                 << "btnReturn"
+                                 << "btnImpact"
+                                 << "frmLiveMenu_Help4";
+}
+
+// F1 on a help page, or on a page 2, opens nothing and leaves the page
+// active; Esc then leaves it as usual.
+void LoadHelpTest::f1DoesNothingOnAPage()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, focus);
+    QFETCH(QString, pageButton);
+    QFETCH(QString, page2);
+    StandIn screen;
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowActive(&screen));
+    bool checked = false;
+    const auto pressF1 = [&](QWidget* shown) {
+        QWidget* control = Child<QWidget>(shown, focus);
+        QVERIFY(control);
+        control->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), control);
+        int opened = 0;
+        {
+            ShowWatch watch([&](QWidget* w) {
+                ++opened;
+                // A page opened in error is ended, even one whose Esc does nothing.
+                QTimer::singleShot(0, w, [w] {
+                    if (auto* dialog = qobject_cast<QDialog*>(w)) dialog->done(0);
+                    else w->close();
+                });
+            });
+            KeyTo(shown, focus, Qt::Key_F1);
+            DrainEvents();
+        }
+        QCOMPARE(opened, 0);
+        QVERIFY(shown->isVisible());
+        QCOMPARE(QApplication::activeWindow(), shown);
+        checked = true;
+        KeyTo(shown, "btnReturn", Qt::Key_Escape);
+    };
+    WhenUp(page, [&](QWidget* shown) {
+        if (pageButton.isEmpty()) {
+            pressF1(shown);
+            return;
+        }
+        WhenUp(page2, pressF1);
+        Child<QPushButton>(shown, pageButton)->click();
+    });
+    OpenerOf(page)(&screen);
+    QVERIFY(checked);
+    QTRY_COMPARE(QApplication::activeWindow(), &screen);
 }
 
 QTEST_MAIN(LoadHelpTest)
