@@ -1,9 +1,9 @@
 // The glossary's definition page on the trench load (Marston's load formula).
 #pragma once
 
-#include "help/helppage.h"
+#include "help/loaddefinitionpage.h"
 
-class frmELoadInfo_Help3G : public HelpPage {
+class frmELoadInfo_Help3G : public LoadDefinitionPage {
     Q_OBJECT
 public:
     explicit frmELoadInfo_Help3G(QWidget* parent = nullptr);
