@@ -191,11 +191,14 @@ QStringList Selected(QWidget* dialog, const QList<QStringList>& groups)
 void VerifyGroupStops(QWidget* dialog, const QList<QStringList>& groups, const QStringList& cycle)
 {
     for (const QStringList& group : groups) {
-        QString stop = group.first();
-        for (const QString& name : group)
-            if (Option(dialog, name)->isChecked()) stop = name;
+        OptionButton* stop = Option(dialog, group.first());
+        for (const QString& name : group) {
+            OptionButton* option = Option(dialog, name);
+            QVERIFY2(option, qPrintable(name));
+            if (option->isChecked()) stop = option;
+        }
         QStringList expected;
-        if (Option(dialog, stop)->isVisibleTo(dialog) && Option(dialog, stop)->isEnabled()) expected << stop;
+        if (stop->isVisibleTo(dialog) && stop->isEnabled()) expected << stop->objectName();
         QStringList passed;
         for (const QString& name : cycle)
             if (group.contains(name)) passed << name;
