@@ -94,7 +94,7 @@ void OnDialog(const QString& name, IOWA& d, const std::function<void(QWidget*)>&
         act(dialog);
         if (dialog->isVisible()) static_cast<QDialog*>(dialog)->done(0);
     });
-    Dialogs()[name].open(d, main, menu);
+    Dialogs().value(name).open(d, main, menu);
     QVERIFY(seen);
 }
 
@@ -302,7 +302,7 @@ void OptionGroupsTest::tabStopsOncePerGroup()
     QFETCH(QString, script);
     IOWA d = Record(settings);
     OnDialog(dialog, d, [&](QWidget* w) {
-        const QList<QStringList>& groups = Dialogs()[dialog].groups;
+        const QList<QStringList> groups = Dialogs().value(dialog).groups;
         Run(w, script);
         if (QTest::currentTestFailed()) return;
         const QStringList selected = Selected(w, groups);
@@ -381,27 +381,28 @@ void OptionGroupsTest::arrowSelectsAsAClick()
     QFETCH(int, key);
     QFETCH(QString, target);
     QFETCH(QString, focus);
-    const QList<QStringList>& groups = Dialogs()[dialog].groups;
+    const QList<QStringList> groups = Dialogs().value(dialog).groups;
 
-    QStringList byArrow;
-    IOWA arrowed = Record(settings);
-    OnDialog(dialog, arrowed, [&](QWidget* w) {
-        TabTo(option);
-        if (QTest::currentTestFailed()) return;
+    // The outcome of act on the option, reached by Tab on a fresh opening.
+    const auto outcome = [&](const std::function<void(QWidget*)>& act) {
+        QStringList seen;
+        IOWA d = Record(settings);
+        OnDialog(dialog, d, [&](QWidget* w) {
+            TabTo(option);
+            if (QTest::currentTestFailed()) return;
+            act(w);
+            seen = Outcome(w, groups, d);
+        });
+        return seen;
+    };
+    const QStringList byArrow = outcome([&](QWidget* w) {
         Key(Qt::Key(key));
-        byArrow = Outcome(w, groups, arrowed);
         if (!target.isEmpty()) QVERIFY(Option(w, target)->isChecked());
     });
     if (QTest::currentTestFailed()) return;
     QCOMPARE(byArrow.value(0), "focus " + focus);
-
-    QStringList expected;
-    IOWA clicked = Record(settings);
-    OnDialog(dialog, clicked, [&](QWidget* w) {
-        TabTo(option);
-        if (QTest::currentTestFailed()) return;
+    const QStringList expected = outcome([&](QWidget* w) {
         if (!target.isEmpty()) ClickOption(w, target);
-        expected = Outcome(w, groups, clicked);
     });
     QCOMPARE(byArrow, expected);
 }
