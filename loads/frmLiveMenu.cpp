@@ -118,15 +118,6 @@ float ToFloatUnit(double value)
     return FitsFloat(value) ? static_cast<float>(value) : std::numeric_limits<float>::infinity();
 }
 
-// The option in force of an exclusive group cannot be unchecked as it is: the
-// group is lifted for a moment, so that no option is selected.
-void ClearOption(OptionButton* option)
-{
-    option->setAutoExclusive(false);
-    option->setChecked(false);
-    option->setAutoExclusive(true);
-}
-
 }  // namespace
 
 frmLiveMenu::frmLiveMenu(IOWA& d, QWidget* parent, CustomLoadScreen customScreen)
@@ -286,7 +277,7 @@ bool frmLiveMenu::CheckStoredValues(OptionButton* clicked)
     } else {
         return true;
     }
-    ClearOption(clicked);
+    clicked->Clear();
     FocusOn(box);
     return false;
 }
