@@ -21,6 +21,7 @@ class QLabel;
 class QPushButton;
 class OptionButton;
 class TextBox;
+struct NumberBox;
 class frmIowaMain;
 
 class frmPipeStiff : public Form {
@@ -63,6 +64,7 @@ private:
     void FillLists(int unit);
     void ApplyRow(QComboBox* list, const std::array<float, 16>& table);
     void UnitSwitch(int newUnit, int otherUnit);
+    NumberBox Entry() const;
     void ContinueClick();
     float Factor() const;
 

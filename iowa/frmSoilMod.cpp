@@ -10,7 +10,6 @@
 #include "iowa/frmIowaMain.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
-#include "platform/msgbox.h"
 #include "platform/numberbox.h"
 #include "platform/optionbutton.h"
 #include "platform/qtext.h"
@@ -64,14 +63,6 @@ constexpr int HeavyPen = 3;  // pixels
 int ColumnLeft(int column) { return ClassRight + column * ColumnWidth; }
 
 QString Units(int unit) { return unit == LoadUnitKPa ? QStringLiteral("kPa") : QStringLiteral("psi"); }
-
-// The largest value each unit takes: a modulus must also show in kPa, the
-// larger of the two numbers, without overflowing.
-QString TooLarge(int unit)
-{
-    return unit == LoadUnitKPa ? QStringLiteral("The Soil Modulus is too large: it must not exceed 3.4E+38 kPa")
-                               : QStringLiteral("The Soil Modulus is too large: it must not exceed 4.9E+37 psi");
-}
 
 }  // namespace
 
@@ -178,25 +169,33 @@ void frmSoilMod::UnitSwitch(int newUnit, int otherUnit)
     ShowTable();
 }
 
-void frmSoilMod::ContinueClick()
+// The value is kept in psi and shows again with no decimals in the unit it
+// was typed in; it must also show in kPa, the larger of the two numbers,
+// without overflowing.
+NumberBox frmSoilMod::Entry() const
 {
     const float factor = Factor();
     const float kPa = d_.LoadUnitFactor[LoadUnitKPa];
-    const auto typed = ReadNumberBox(
-        txtPARM4, QStringLiteral("Soil Modulus"), QString::fromLatin1(DataTitle),
-        [factor](float v) { return v / factor; }, [kPa](float psi) { return psi * kPa; }, /*quiet=*/true);
-    if (!typed) {
-        RefuseBox(txtPARM4, TooLarge(d_.Opt(OptEUnits)), QString::fromLatin1(DataTitle));
+    return {.box = txtPARM4,
+            .what = QStringLiteral("Soil Modulus"),
+            .title = QString::fromLatin1(DataTitle),
+            .unit = Units(d_.Opt(OptEUnits)),
+            .toStored = [factor](float v) { return v / factor; },
+            .toShown = [factor](float psi) { return psi * factor; },
+            .elsewhere = [kPa](float psi) { return psi * kPa; },
+            .notPositive = QStringLiteral("The Soil Modulus value must be positive"),
+            .shownDecimals = 0};
+}
+
+void frmSoilMod::ContinueClick()
+{
+    const BoxReading r = ReadBox(Entry());
+    if (r.number) d_.SoilModulus = r.value() / Factor();
+    if (!r.accepted()) {
+        RefuseBox(Entry(), r.reason);
         return;
     }
-    d_.SoilModulus = *typed / factor;
-    if (d_.SoilModulus > 0) {
-        CloseForm();
-        return;
-    }
-    MsgBox(this, QStringLiteral("The Soil Modulus value must be positive"), QString::fromLatin1(DataTitle),
-           MsgIcon::Error);
-    txtPARM4->setFocus(Qt::OtherFocusReason);
+    CloseForm();
 }
 
 // The table's frame, its heavy column lines and the lines under the

@@ -18,6 +18,7 @@ class QLabel;
 class QPushButton;
 class OptionButton;
 class TextBox;
+struct NumberBox;
 class frmIowaMain;
 
 class frmSoilMod : public Form {
@@ -48,6 +49,7 @@ protected:
 private:
     void ShowTable();
     void UnitSwitch(int newUnit, int otherUnit);
+    NumberBox Entry() const;
     void ContinueClick();
     float Factor() const;
 

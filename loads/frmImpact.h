@@ -16,7 +16,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
 #include "design/iowa.h"
 #include "platform/form.h"
@@ -25,6 +24,7 @@ class QLabel;
 class QPaintEvent;
 class QPushButton;
 class TextBox;
+struct NumberBox;
 
 class frmImpact : public Form {
     Q_OBJECT
@@ -39,9 +39,7 @@ protected:
 
 private:
     void Load();
-    // Box k's leading number, or nothing when it does not fit a float; quiet
-    // false shows the refusal.
-    std::optional<double> ReadBox(int k, bool quiet) const;
+    NumberBox FactorBox(int k) const;  // box k = 1..3
     void StoreBox(int k);
     void ContinueClick();
 
