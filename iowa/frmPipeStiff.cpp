@@ -12,6 +12,7 @@
 #include "design/numtext.h"
 #include "help/frmPipeStiff_Help.h"
 #include "iowa/frmIowaMain.h"
+#include "iowa/pressurebox.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/numberbox.h"
@@ -250,33 +251,15 @@ void frmPipeStiff::UnitSwitch(int newUnit, int otherUnit)
     FillLists(newUnit);
 }
 
-// The value is kept in psi and shows again with no decimals in the unit it
-// was typed in; it must also show in kPa, the larger of the two numbers,
-// without overflowing.
 NumberBox frmPipeStiff::Entry() const
 {
-    const float factor = Factor();
-    const float kPa = d_.LoadUnitFactor[LoadUnitKPa];
-    return {.box = txtPARM3,
-            .what = QStringLiteral("Pipe Stiffness"),
-            .title = QString::fromLatin1(DataTitle),
-            .unit = Units(d_.Opt(OptPSUnits)),
-            .toStored = [factor](float v) { return v / factor; },
-            .toShown = [factor](float psi) { return psi * factor; },
-            .elsewhere = [kPa](float psi) { return psi * kPa; },
-            .notPositive = QStringLiteral("The Pipe Stiffness value must be positive "),
-            .shownDecimals = 0};
+    return PressureBox(d_, d_.Opt(OptPSUnits), txtPARM3, QStringLiteral("Pipe Stiffness"),
+                       QString::fromLatin1(DataTitle), QStringLiteral("The Pipe Stiffness value must be positive "));
 }
 
 void frmPipeStiff::ContinueClick()
 {
-    const BoxReading r = ReadBox(Entry());
-    if (r.number) d_.PipeStiffness = r.value() / Factor();
-    if (!r.accepted()) {
-        RefuseBox(Entry(), r.reason);
-        return;
-    }
-    CloseForm();
+    if (StorePressure(d_, d_.Opt(OptPSUnits), Entry(), d_.PipeStiffness)) CloseForm();
 }
 
 void ChoosePipeStiffness(IOWA& d, frmIowaMain& main)

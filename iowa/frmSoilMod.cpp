@@ -8,6 +8,7 @@
 #include "design/numtext.h"
 #include "help/frmSoilMod_Help.h"
 #include "iowa/frmIowaMain.h"
+#include "iowa/pressurebox.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/numberbox.h"
@@ -169,33 +170,15 @@ void frmSoilMod::UnitSwitch(int newUnit, int otherUnit)
     ShowTable();
 }
 
-// The value is kept in psi and shows again with no decimals in the unit it
-// was typed in; it must also show in kPa, the larger of the two numbers,
-// without overflowing.
 NumberBox frmSoilMod::Entry() const
 {
-    const float factor = Factor();
-    const float kPa = d_.LoadUnitFactor[LoadUnitKPa];
-    return {.box = txtPARM4,
-            .what = QStringLiteral("Soil Modulus"),
-            .title = QString::fromLatin1(DataTitle),
-            .unit = Units(d_.Opt(OptEUnits)),
-            .toStored = [factor](float v) { return v / factor; },
-            .toShown = [factor](float psi) { return psi * factor; },
-            .elsewhere = [kPa](float psi) { return psi * kPa; },
-            .notPositive = QStringLiteral("The Soil Modulus value must be positive"),
-            .shownDecimals = 0};
+    return PressureBox(d_, d_.Opt(OptEUnits), txtPARM4, QStringLiteral("Soil Modulus"), QString::fromLatin1(DataTitle),
+                       QStringLiteral("The Soil Modulus value must be positive"));
 }
 
 void frmSoilMod::ContinueClick()
 {
-    const BoxReading r = ReadBox(Entry());
-    if (r.number) d_.SoilModulus = r.value() / Factor();
-    if (!r.accepted()) {
-        RefuseBox(Entry(), r.reason);
-        return;
-    }
-    CloseForm();
+    if (StorePressure(d_, d_.Opt(OptEUnits), Entry(), d_.SoilModulus)) CloseForm();
 }
 
 // The table's frame, its heavy column lines and the lines under the

@@ -244,25 +244,15 @@ void frmCustom1::TravelClick(int travelDir)
 NumberBox frmCustom1::LoadBox(int k) const
 {
     const int unit = d_.Opt(OptWheelUnits);
-    const float factor = TableEntry(d_.WheelUnitFactor, unit);
-    return {.box = txtDLL[k],
-            .what = QString::fromLatin1(WheelWhat),
-            .title = QString::fromLatin1(WheelTitle),
-            .unit = ToQString(TableEntry(d_.WheelUnitName, unit)),
-            .toStored = [factor](float shown) { return shown * factor; },
-            .toShown = [factor](float lb) { return lb / factor; }};
+    return ScaledBox(txtDLL[k], QString::fromLatin1(WheelWhat), QString::fromLatin1(WheelTitle),
+                     ToQString(TableEntry(d_.WheelUnitName, unit)), TableEntry(d_.WheelUnitFactor, unit));
 }
 
 NumberBox frmCustom1::SpacingBox(int k) const
 {
     const int unit = d_.Opt(OptDepthUnits);
-    const float factor = TableEntry(d_.DepthUnitFactor, unit);
-    return {.box = txtDEL[k],
-            .what = QString::fromLatin1(DistanceWhat),
-            .title = QString::fromLatin1(DistanceTitle),
-            .unit = ToQString(TableEntry(d_.DepthUnitName, unit)),
-            .toStored = [factor](float shown) { return shown * factor; },
-            .toShown = [factor](float inches) { return inches / factor; }};
+    return ScaledBox(txtDEL[k], QString::fromLatin1(DistanceWhat), QString::fromLatin1(DistanceTitle),
+                     ToQString(TableEntry(d_.DepthUnitName, unit)), TableEntry(d_.DepthUnitFactor, unit));
 }
 
 // The fields are double precision: the typed number itself is stored, in the

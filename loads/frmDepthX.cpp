@@ -95,15 +95,9 @@ float frmDepthX::Factor() const { return TableEntry(d_.DepthUnitFactor, d_.Opt(O
 // inch beyond the end.
 NumberBox frmDepthX::Depth(int k) const
 {
-    const int unit = d_.Opt(OptDepthUnits);
-    const float factor = Factor();
-    NumberBox depth{.box = txtXH[k],
-                    .what = QString::fromLatin1(Whats[k]),
-                    .title = DataTitle,
-                    .unit = ToQString(TableEntry(d_.DepthUnitName, unit)),
-                    .toStored = [factor](float v) { return factor * v; },
-                    .toShown = [factor](float in) { return in / factor; },
-                    .elsewhere = [](float in) { return in + 0.5f; }};
+    NumberBox depth = ScaledBox(txtXH[k], QString::fromLatin1(Whats[k]), DataTitle,
+                                ToQString(TableEntry(d_.DepthUnitName, d_.Opt(OptDepthUnits))), Factor());
+    depth.elsewhere = [](float in) { return in + 0.5f; };
     // The increment shows again as plain number text.
     if (k == 3) depth.notPositive = QStringLiteral("Incremental Depth value must be positve");
     return depth;

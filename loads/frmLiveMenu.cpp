@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
-#include <limits>
 
 #include "design/numtext.h"
 #include "design/units.h"
@@ -109,13 +108,6 @@ QFrame* MakeRule(QWidget* parent, const QString& name, int left, int top, int wi
     line->setPalette(black);
     PlaceTwips(line, left, top, width, 2 * TwipsPerPixel);
     return line;
-}
-
-// A conversion of the typed value into a float unit, in double precision and
-// without casting a value no float holds (such a value comes out infinite).
-float ToFloatUnit(double value)
-{
-    return FitsFloat(value) ? static_cast<float>(value) : std::numeric_limits<float>::infinity();
 }
 
 // The option in force of an exclusive group cannot be unchecked as it is: the
@@ -395,33 +387,21 @@ double frmLiveMenu::LengthShown() const
 
 void frmLiveMenu::WriteLengthBox(int decimals) { txtDEL_1->setText(ToQString(FormatPattern(LengthShown(), decimals))); }
 
-// A box shown as stored / factor and stored as typed x factor. The record's
-// fields are doubles, but the value goes on through the single-precision
-// steps of the tables: it must fit a float as typed, as stored and shown
-// again.
-NumberBox frmLiveMenu::ScaledBox(TextBox* box, double factor, const QString& what, const QString& title,
-                                 const std::string& unit)
-{
-    return {.box = box,
-            .what = what,
-            .title = title,
-            .unit = ToQString(unit),
-            .toStored = [factor](float typed) { return ToFloatUnit(static_cast<double>(typed) * factor); },
-            .toShown = [factor](float stored) { return ToFloatUnit(static_cast<double>(stored) / factor); }};
-}
-
+// The record's fields are doubles, but the value goes on through the
+// single-precision steps of the tables: it must fit a float as typed, as
+// stored and shown again.
 NumberBox frmLiveMenu::WheelBox() const
 {
     const int unit = d_.Opt(OptWheelUnits);
-    return ScaledBox(txtDLL_1, TableEntry(d_.WheelUnitFactor, unit), WheelWhat, WheelTitle,
-                     TableEntry(d_.WheelUnitName, unit));
+    return ScaledBox(txtDLL_1, WheelWhat, WheelTitle, ToQString(TableEntry(d_.WheelUnitName, unit)),
+                     TableEntry(d_.WheelUnitFactor, unit));
 }
 
 NumberBox frmLiveMenu::LengthBox() const
 {
     const int unit = d_.Opt(OptDepthUnits);
-    return ScaledBox(txtDEL_1, TableEntry(d_.DepthUnitFactor, unit), LengthWhat, LengthTitle,
-                     TableEntry(d_.DepthUnitName, unit));
+    return ScaledBox(txtDEL_1, LengthWhat, LengthTitle, ToQString(TableEntry(d_.DepthUnitName, unit)),
+                     TableEntry(d_.DepthUnitFactor, unit));
 }
 
 // The fields take the typed number itself, in their own unit.

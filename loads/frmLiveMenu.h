@@ -24,7 +24,6 @@
 
 #include <array>
 #include <functional>
-#include <string>
 
 #include "design/iowa.h"
 #include "platform/form.h"
@@ -79,8 +78,6 @@ private:
     void FocusOn(QWidget* w);
 
     // The two boxes: typed in the wheel and depth unit, stored in lb and in.
-    static NumberBox ScaledBox(TextBox* box, double factor, const QString& what, const QString& title,
-                               const std::string& unit);
     NumberBox WheelBox() const;
     NumberBox LengthBox() const;
     // Stores what a box holds when it has a number; false when it has none.

@@ -96,6 +96,16 @@ QString TooLargeMessage(const QString& what, float limit, const QString& unit)
     return message;
 }
 
+NumberBox ScaledBox(TextBox* box, const QString& what, const QString& title, const QString& unit, float factor)
+{
+    return {.box = box,
+            .what = what,
+            .title = title,
+            .unit = unit,
+            .toStored = [factor](float typed) { return typed * factor; },
+            .toShown = [factor](float stored) { return stored / factor; }};
+}
+
 BoxReading ReadBox(const NumberBox& b)
 {
     BoxReading r;

@@ -6,8 +6,8 @@
 // says whether the box takes it; RefuseBox shows why it does not.
 //
 // A value is too large when it does not fit a single-precision float: as
-// typed, in the unit it is stored in, or shown again (a large value typed in
-// kPa can overflow when it is shown in psi, a depth in feet when it is stored
+// typed, in the unit it is stored in, or shown again (a stiffness typed in
+// psi can overflow when it is shown in kPa, a depth in feet when it is stored
 // in inches). The refusal names the largest value the box takes, in the unit
 // it was typed in. A value that must be positive is positive only where the
 // text it shows again in reads above 0, so that nothing accepted once is
@@ -54,6 +54,11 @@ struct BoxReading {
     // The number rounded to a float, 0 without one.
     float value() const { return number ? static_cast<float>(*number) : 0.0f; }
 };
+
+// A box typed in a unit that holds factor stored units (12 in to the foot,
+// 224.81 lb to the kN): stored as typed x factor, shown again as stored /
+// factor.
+NumberBox ScaledBox(TextBox* box, const QString& what, const QString& title, const QString& unit, float factor);
 
 // Reads a box. Without a number, nothing may be stored and the reason says
 // why; with one, the number may be stored (a dialog stores a value before it
