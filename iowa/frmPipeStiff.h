@@ -7,7 +7,8 @@
 // is applied when the focus leaves the list for another control of the
 // dialog: the row's value goes into the box with no decimals and is stored
 // from the box's text. Text typed into a list is never read. Continue stores
-// the box's value and closes the dialog only for a value above 0.
+// the box's value and closes the dialog only for a value that shows above 0
+// with no decimals.
 #pragma once
 
 #include <array>

@@ -5,7 +5,7 @@
 // SoilModulus is kept in psi; the box and the table show it in the unit of
 // OptEUnits, which a unit option stores the moment it is clicked. Nothing is
 // stored when the box loses the focus; Continue stores the box's value and
-// closes the dialog only for a value above 0.
+// closes the dialog only for a value that shows above 0 with no decimals.
 #pragma once
 
 #include <array>

@@ -10,7 +10,8 @@
 //              text left as typed;
 //   Continue   (also Enter and Esc, the only way out) stores all three boxes,
 //              then refuses, in box order, the first one that no float can
-//              hold or that is not above 0, with the focus in it.
+//              hold or that does not show above 0 with two decimals, with
+//              the focus in it.
 // An entry that no float can hold is never stored, at LostFocus or Continue.
 // ImpactFactor(4), the static factor, is not shown and never changed here.
 #pragma once
