@@ -281,10 +281,14 @@ std::string PlainTextBlank(float value) { return PlainOf(value, 7, true); }
 double RoundHalfEven(double value, int decimals) { return RoundEvenOf(value, decimals); }
 double RoundHalfEven(float value, int decimals) { return RoundEvenOf(value, decimals); }
 
-bool ShowsPositive(float value, int decimals)
+template <typename T>
+static bool ShowsPositiveOf(T value, int decimals)
 {
     return value > 0 && LeadingNumberOf(FormatPattern(value, decimals)) > 0;
 }
+
+bool ShowsPositive(float value, int decimals) { return ShowsPositiveOf(value, decimals); }
+bool ShowsPositive(double value, int decimals) { return ShowsPositiveOf(value, decimals); }
 
 bool StepMovesFloat(float base, float step)
 {

@@ -58,8 +58,9 @@ double RoundHalfEven(float value, int decimals);
 
 // True when the value is positive as it shows: its text in the pattern of the
 // given decimals reads above 0 (a kappa-mu of 0.00001 shows "0.0000" and is
-// not positive).
+// not positive). A 64-bit value is written from its own shortest text.
 bool ShowsPositive(float value, int decimals);
+bool ShowsPositive(double value, int decimals);
 
 // True when adding step to base changes the float base (an increment of
 // 1e-8 ft added to 24 in does not, and would never reach the end of a range).

@@ -181,8 +181,13 @@ void CalcLiveLoad(IOWA& d, const OptionArray& OptionIndex, const float& OD, cons
                     d.RectSide = d.HalfLength;
                     d.RectNear = Finite(dist - d.HalfDiam);
                 }
-                S = S + WheelLoadLb[i] * (2 * CornerInfluence(d.RectFar, d.RectSide, h) -
-                                          2 * CornerInfluence(d.RectNear, d.RectSide, h));
+                // The far corner's value is never below the near one's, but
+                // for a wheel far outside a tiny band both are almost the
+                // zero-side value and their difference can round below 0: a
+                // wheel adds no load then, it never takes any away.
+                const double difference =
+                    2 * CornerInfluence(d.RectFar, d.RectSide, h) - 2 * CornerInfluence(d.RectNear, d.RectSide, h);
+                S = S + WheelLoadLb[i] * std::max(difference, 0.0);
             }
             w = S / L;
         }

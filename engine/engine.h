@@ -111,13 +111,16 @@ float TrenchPressure(const float& TrenchCd, const MaterialArray& BackfillUnitWt,
 //   6 Custom             w = S / L, S = P1 x 4 C(L/2, OD/2)
 //                              + sum over wheels i = 2, 3, 4 with P_i > 0 and
 //                                WheelDistIn(i) > 0 of
-//                                P_i x [2 C(RectFar, RectSide) - 2 C(RectNear, RectSide)]
+//                                P_i x max(0, 2 C(RectFar, RectSide) - 2 C(RectNear, RectSide))
 //                        at distance d = WheelDistIn(2), WheelDistIn(3), or
 //                        WheelDistIn(3) + WheelDistIn(4) from wheel 1;
 //                        OptPipeDir 2 (along the pipe): far L/2 + d, side OD/2,
 //                        near d - L/2; otherwise (across): far OD/2 + d,
 //                        side L/2, near d - OD/2. The near side is negative
-//                        when the wheel stands over the loaded area.
+//                        when the wheel stands over the loaded area. The
+//                        difference is never below 0 but for rounding, where
+//                        both values are almost that of a zero side (a wheel
+//                        far outside a tiny band): a wheel then adds 0.
 //   any other code       w = 0
 //
 // The polynomials are the design pressures in psi for H in inches; beyond

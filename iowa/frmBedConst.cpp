@@ -155,31 +155,33 @@ void frmBedConst::RowClick(int row)
     else txtPARM2->setFocus(Qt::OtherFocusReason);
 }
 
+// The own value shows again with three decimals, on the main screen and here.
+NumberBox frmBedConst::OwnValue() const
+{
+    return {.box = txtPARM2,
+            .what = QString::fromLatin1(ValueName),
+            .title = QString::fromLatin1(DataTitle),
+            .notPositive = QStringLiteral("The Bedding Constant value must be positve"),
+            .shownDecimals = 3};
+}
+
 // The own value is stored only while its row is selected; a text whose value
 // does not fit a float stores nothing (Continue refuses it).
 void frmBedConst::StoreBox()
 {
     if (d_.Opt(OptBedding) != OwnRow) return;
-    const auto value =
-        ReadNumberBox(txtPARM2, QString::fromLatin1(ValueName), QString::fromLatin1(DataTitle), {}, {}, /*quiet=*/true);
-    if (value) d_.BeddingK[OwnRow] = *value;
+    const BoxReading r = ReadBox(OwnValue());
+    if (r.number) d_.BeddingK[OwnRow] = r.value();
 }
 
 void frmBedConst::ContinueClick()
 {
     if (d_.Opt(OptBedding) == OwnRow) {
-        // A refusal leaves the focus where it was.
-        const auto value = ReadNumberBox(txtPARM2, QString::fromLatin1(ValueName), QString::fromLatin1(DataTitle), {},
-                                         {}, /*quiet=*/true);
-        if (!value) {
-            MsgBox(this, TooLargeMessage(QString::fromLatin1(ValueName)), QString::fromLatin1(DataTitle),
-                   MsgIcon::Error);
-            return;
-        }
-        d_.BeddingK[OwnRow] = *value;
-        if (!(d_.BeddingK[OwnRow] > 0)) {
-            MsgBox(this, QStringLiteral("The Bedding Constant value must be positve"), QString::fromLatin1(DataTitle),
-                   MsgIcon::Error);
+        const BoxReading r = ReadBox(OwnValue());
+        if (r.number) d_.BeddingK[OwnRow] = r.value();
+        if (!r.accepted()) {
+            // This dialog's refusal leaves the focus where it was.
+            MsgBox(this, r.reason, QString::fromLatin1(DataTitle), MsgIcon::Error);
             return;
         }
     }

@@ -4,7 +4,8 @@
 // A row is stored the moment its option is clicked (OptBedding). A tabulated
 // row writes its constant as plain text into the box; the box is read only
 // while "Your Value" (row 8) is selected, when it loses the focus and by
-// Continue, which closes the dialog unless the own value is not above 0.
+// Continue, which closes the dialog unless the own value does not show above
+// 0 with three decimals.
 #pragma once
 
 #include <array>
@@ -17,6 +18,7 @@ class QLabel;
 class QPushButton;
 class OptionButton;
 class TextBox;
+struct NumberBox;
 
 class frmBedConst : public Form {
     Q_OBJECT
@@ -44,6 +46,7 @@ protected:
     void ShowHelp() override;
 
 private:
+    NumberBox OwnValue() const;
     void RowClick(int row);
     void StoreBox();
     void ContinueClick();

@@ -129,7 +129,9 @@ void frmDeflLim::KeyRule()
 void frmDeflLim::ContinueClick()
 {
     const float v = TypedPercent(txtPARM6->text());
-    if (v > 0.0f && v <= MaxEllipseDeflection) {
+    // A limit is positive only where it shows so with one decimal, as the
+    // main screen and the next opening show it.
+    if (v <= MaxEllipseDeflection && ShowsPositive(v, 1)) {
         MaxDeflection = v;
         CloseForm();
         return;
@@ -139,7 +141,8 @@ void frmDeflLim::ContinueClick()
 
 void frmDeflLim::RejectDeflection(float v)
 {
-    MsgBox(this, QString::fromLatin1(v > 0 ? TooLarge : TooSmall), QString::fromLatin1(NoteTitle), MsgIcon::Error);
+    MsgBox(this, QString::fromLatin1(v > MaxEllipseDeflection ? TooLarge : TooSmall), QString::fromLatin1(NoteTitle),
+           MsgIcon::Error);
     txtPARM6->setText(ToQString(FormatPattern(MaxDeflection, 1)));
     // The box takes the focus back (from Continue, when that was clicked).
     txtPARM6->setFocus(Qt::OtherFocusReason);

@@ -4,8 +4,8 @@
 //   opening          the box shows the stored limit with "0.0", selected
 //   key release      (any key, in the box) the typed value is drawn when it
 //                    lies in 0..99.9, otherwise refused
-//   Continue         (also Enter and Esc) stores a value in 0 < v <= 99.9 and
-//                    closes; anything else is refused
+//   Continue         (also Enter and Esc) stores a value v <= 99.9 that shows
+//                    above 0 with "0.0" and closes; anything else is refused
 //   a refusal        the message, the stored limit back in the box, selected,
 //                    and its drawing
 //   paint            draws the box's value, or the stored limit while the box
@@ -67,6 +67,7 @@ private:
     // The key rule: on every key released in the box.
     void KeyRule();
     void ContinueClick();
+    // The message: above 99.9 it cannot be greater, else it must be greater than 0.
     void RejectDeflection(float v);
     // Asks for the drawing of the box's value (the paint rule draws it).
     void Redraw();

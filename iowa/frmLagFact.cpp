@@ -7,7 +7,6 @@
 #include "help/frmLagFact_Help.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
-#include "platform/msgbox.h"
 #include "platform/numberbox.h"
 #include "platform/qtext.h"
 #include "platform/textbox.h"
@@ -52,27 +51,33 @@ frmLagFact::frmLagFact(float& LagFactor, QWidget* parent) : Form(parent), LagFac
 
 void frmLagFact::Activate() { txtPARM1->setFocus(Qt::OtherFocusReason); }
 
+// The value shows again with three decimals, on the main screen and here.
+NumberBox frmLagFact::Entry() const
+{
+    return {.box = txtPARM1,
+            .what = QString::fromLatin1(ValueName),
+            .title = QString::fromLatin1(DataTitle),
+            .notPositive = QStringLiteral("The Deflection Lag Factor value must be positive"),
+            .shownDecimals = 3};
+}
+
 // A text whose value does not fit a float stores nothing here; Continue
 // refuses it.
 void frmLagFact::StoreBox()
 {
-    const auto value =
-        ReadNumberBox(txtPARM1, QString::fromLatin1(ValueName), QString::fromLatin1(DataTitle), {}, {}, /*quiet=*/true);
-    if (value) LagFactor_ = *value;
+    const BoxReading r = ReadBox(Entry());
+    if (r.number) LagFactor_ = r.value();
 }
 
 void frmLagFact::ContinueClick()
 {
-    const auto value = ReadNumberBox(txtPARM1, QString::fromLatin1(ValueName), QString::fromLatin1(DataTitle));
-    if (!value) return;
-    LagFactor_ = *value;
-    if (LagFactor_ > 0) {
-        CloseForm();
+    const BoxReading r = ReadBox(Entry());
+    if (r.number) LagFactor_ = r.value();
+    if (!r.accepted()) {
+        RefuseBox(Entry(), r.reason);
         return;
     }
-    MsgBox(this, QStringLiteral("The Deflection Lag Factor value must be positive"), QString::fromLatin1(DataTitle),
-           MsgIcon::Error);
-    txtPARM1->setFocus(Qt::OtherFocusReason);
+    CloseForm();
 }
 
 float ChooseLagFactor(float& LagFactor, QWidget* owner, Activatable* opener)

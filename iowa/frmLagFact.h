@@ -3,8 +3,8 @@
 //
 // The box shows the lag factor with three decimals when the dialog opens; the
 // box's value is stored when it loses the focus and again by Continue, which
-// closes the dialog only for a value above 0. A value too large for a float
-// is refused and nothing of it is stored.
+// closes the dialog only for a value that shows above 0 with those decimals.
+// A value too large for a float is refused and nothing of it is stored.
 #pragma once
 
 #include "platform/form.h"
@@ -12,6 +12,7 @@
 class QLabel;
 class QPushButton;
 class TextBox;
+struct NumberBox;
 
 class frmLagFact : public Form {
     Q_OBJECT
@@ -30,6 +31,7 @@ protected:
     void ShowHelp() override;
 
 private:
+    NumberBox Entry() const;
     void StoreBox();
     void ContinueClick();
 

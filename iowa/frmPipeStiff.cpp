@@ -12,9 +12,9 @@
 #include "design/numtext.h"
 #include "help/frmPipeStiff_Help.h"
 #include "iowa/frmIowaMain.h"
+#include "iowa/pressurebox.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
-#include "platform/msgbox.h"
 #include "platform/numberbox.h"
 #include "platform/optionbutton.h"
 #include "platform/qtext.h"
@@ -72,14 +72,6 @@ protected:
 };
 
 QString Units(int unit) { return unit == LoadUnitKPa ? QStringLiteral("kPa") : QStringLiteral("psi"); }
-
-// The largest value each unit takes: a stiffness must also show in kPa, the
-// larger of the two numbers, without overflowing.
-QString TooLarge(int unit)
-{
-    return unit == LoadUnitKPa ? QStringLiteral("The Pipe Stiffness is too large: it must not exceed 3.4E+38 kPa")
-                               : QStringLiteral("The Pipe Stiffness is too large: it must not exceed 4.9E+37 psi");
-}
 
 }  // namespace
 
@@ -242,7 +234,7 @@ void frmPipeStiff::ApplyRow(QComboBox* list, const std::array<float, 16>& table)
     const float factor = Factor();
     const float shown = table[k] * factor;
     txtPARM3->setText(ToQString(FormatPattern(shown, 0)));
-    d_.PipeStiffness = TypedFloat(txtPARM3->text()).value_or(0.0f) / factor;
+    d_.PipeStiffness = ReadBox(Entry()).value() / factor;
 }
 
 void frmPipeStiff::UnitSwitch(int newUnit, int otherUnit)
@@ -259,25 +251,15 @@ void frmPipeStiff::UnitSwitch(int newUnit, int otherUnit)
     FillLists(newUnit);
 }
 
+NumberBox frmPipeStiff::Entry() const
+{
+    return PressureBox(d_, d_.Opt(OptPSUnits), txtPARM3, QStringLiteral("Pipe Stiffness"),
+                       QString::fromLatin1(DataTitle), QStringLiteral("The Pipe Stiffness value must be positive "));
+}
+
 void frmPipeStiff::ContinueClick()
 {
-    const float factor = Factor();
-    const float kPa = d_.LoadUnitFactor[LoadUnitKPa];
-    const auto typed = ReadNumberBox(
-        txtPARM3, QStringLiteral("Pipe Stiffness"), QString::fromLatin1(DataTitle),
-        [factor](float v) { return v / factor; }, [kPa](float psi) { return psi * kPa; }, /*quiet=*/true);
-    if (!typed) {
-        RefuseBox(txtPARM3, TooLarge(d_.Opt(OptPSUnits)), QString::fromLatin1(DataTitle));
-        return;
-    }
-    d_.PipeStiffness = *typed / factor;
-    if (d_.PipeStiffness > 0) {
-        CloseForm();
-        return;
-    }
-    MsgBox(this, QStringLiteral("The Pipe Stiffness value must be positive "), QString::fromLatin1(DataTitle),
-           MsgIcon::Error);
-    txtPARM3->setFocus(Qt::OtherFocusReason);
+    if (StorePressure(d_, d_.Opt(OptPSUnits), Entry(), d_.PipeStiffness)) CloseForm();
 }
 
 void ChoosePipeStiffness(IOWA& d, frmIowaMain& main)

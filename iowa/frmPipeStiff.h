@@ -7,7 +7,8 @@
 // is applied when the focus leaves the list for another control of the
 // dialog: the row's value goes into the box with no decimals and is stored
 // from the box's text. Text typed into a list is never read. Continue stores
-// the box's value and closes the dialog only for a value above 0.
+// the box's value and closes the dialog only for a value that shows above 0
+// with no decimals.
 #pragma once
 
 #include <array>
@@ -21,6 +22,7 @@ class QLabel;
 class QPushButton;
 class OptionButton;
 class TextBox;
+struct NumberBox;
 class frmIowaMain;
 
 class frmPipeStiff : public Form {
@@ -63,6 +65,7 @@ private:
     void FillLists(int unit);
     void ApplyRow(QComboBox* list, const std::array<float, 16>& table);
     void UnitSwitch(int newUnit, int otherUnit);
+    NumberBox Entry() const;
     void ContinueClick();
     float Factor() const;
 

@@ -8,9 +8,9 @@
 #include "design/numtext.h"
 #include "help/frmSoilMod_Help.h"
 #include "iowa/frmIowaMain.h"
+#include "iowa/pressurebox.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
-#include "platform/msgbox.h"
 #include "platform/numberbox.h"
 #include "platform/optionbutton.h"
 #include "platform/qtext.h"
@@ -64,14 +64,6 @@ constexpr int HeavyPen = 3;  // pixels
 int ColumnLeft(int column) { return ClassRight + column * ColumnWidth; }
 
 QString Units(int unit) { return unit == LoadUnitKPa ? QStringLiteral("kPa") : QStringLiteral("psi"); }
-
-// The largest value each unit takes: a modulus must also show in kPa, the
-// larger of the two numbers, without overflowing.
-QString TooLarge(int unit)
-{
-    return unit == LoadUnitKPa ? QStringLiteral("The Soil Modulus is too large: it must not exceed 3.4E+38 kPa")
-                               : QStringLiteral("The Soil Modulus is too large: it must not exceed 4.9E+37 psi");
-}
 
 }  // namespace
 
@@ -178,25 +170,15 @@ void frmSoilMod::UnitSwitch(int newUnit, int otherUnit)
     ShowTable();
 }
 
+NumberBox frmSoilMod::Entry() const
+{
+    return PressureBox(d_, d_.Opt(OptEUnits), txtPARM4, QStringLiteral("Soil Modulus"), QString::fromLatin1(DataTitle),
+                       QStringLiteral("The Soil Modulus value must be positive"));
+}
+
 void frmSoilMod::ContinueClick()
 {
-    const float factor = Factor();
-    const float kPa = d_.LoadUnitFactor[LoadUnitKPa];
-    const auto typed = ReadNumberBox(
-        txtPARM4, QStringLiteral("Soil Modulus"), QString::fromLatin1(DataTitle),
-        [factor](float v) { return v / factor; }, [kPa](float psi) { return psi * kPa; }, /*quiet=*/true);
-    if (!typed) {
-        RefuseBox(txtPARM4, TooLarge(d_.Opt(OptEUnits)), QString::fromLatin1(DataTitle));
-        return;
-    }
-    d_.SoilModulus = *typed / factor;
-    if (d_.SoilModulus > 0) {
-        CloseForm();
-        return;
-    }
-    MsgBox(this, QStringLiteral("The Soil Modulus value must be positive"), QString::fromLatin1(DataTitle),
-           MsgIcon::Error);
-    txtPARM4->setFocus(Qt::OtherFocusReason);
+    if (StorePressure(d_, d_.Opt(OptEUnits), Entry(), d_.SoilModulus)) CloseForm();
 }
 
 // The table's frame, its heavy column lines and the lines under the

@@ -5,7 +5,7 @@
 // SoilModulus is kept in psi; the box and the table show it in the unit of
 // OptEUnits, which a unit option stores the moment it is clicked. Nothing is
 // stored when the box loses the focus; Continue stores the box's value and
-// closes the dialog only for a value above 0.
+// closes the dialog only for a value that shows above 0 with no decimals.
 #pragma once
 
 #include <array>
@@ -18,6 +18,7 @@ class QLabel;
 class QPushButton;
 class OptionButton;
 class TextBox;
+struct NumberBox;
 class frmIowaMain;
 
 class frmSoilMod : public Form {
@@ -48,6 +49,7 @@ protected:
 private:
     void ShowTable();
     void UnitSwitch(int newUnit, int otherUnit);
+    NumberBox Entry() const;
     void ContinueClick();
     float Factor() const;
 

@@ -11,7 +11,6 @@
 #include "loads/frmCustomPrint.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
-#include "platform/msgbox.h"
 #include "platform/numberbox.h"
 #include "platform/optionbutton.h"
 #include "platform/qtext.h"
@@ -242,75 +241,71 @@ void frmCustom1::TravelClick(int travelDir)
     txtDLL[1]->setFocus(Qt::OtherFocusReason);
 }
 
-std::optional<float> frmCustom1::ReadLoadBox(int k, bool quiet) const
+NumberBox frmCustom1::LoadBox(int k) const
 {
-    const float factor = TableEntry(d_.WheelUnitFactor, d_.Opt(OptWheelUnits));
-    return ReadNumberBox(
-        txtDLL[k], QString::fromLatin1(WheelWhat), QString::fromLatin1(WheelTitle),
-        [factor](float shown) { return shown * factor; }, [factor](float lb) { return lb / factor; }, quiet);
+    const int unit = d_.Opt(OptWheelUnits);
+    return ScaledBox(txtDLL[k], QString::fromLatin1(WheelWhat), QString::fromLatin1(WheelTitle),
+                     ToQString(TableEntry(d_.WheelUnitName, unit)), TableEntry(d_.WheelUnitFactor, unit));
 }
 
-std::optional<float> frmCustom1::ReadSpacingBox(int k, bool quiet) const
+NumberBox frmCustom1::SpacingBox(int k) const
 {
-    const float factor = TableEntry(d_.DepthUnitFactor, d_.Opt(OptDepthUnits));
-    return ReadNumberBox(
-        txtDEL[k], QString::fromLatin1(DistanceWhat), QString::fromLatin1(DistanceTitle),
-        [factor](float shown) { return shown * factor; }, [factor](float inches) { return inches / factor; }, quiet);
+    const int unit = d_.Opt(OptDepthUnits);
+    return ScaledBox(txtDEL[k], QString::fromLatin1(DistanceWhat), QString::fromLatin1(DistanceTitle),
+                     ToQString(TableEntry(d_.DepthUnitName, unit)), TableEntry(d_.DepthUnitFactor, unit));
 }
 
 // The fields are double precision: the typed number itself is stored, in the
 // field's unit; the float test only refuses what no float could hold.
-bool frmCustom1::StoreLoad(int k)
+BoxReading frmCustom1::StoreLoad(int k)
 {
-    if (!ReadLoadBox(k, true)) return false;
-    d_.WheelLoadLb[k] = WheelLoadPounds(d_, d_.Opt(OptWheelUnits), LeadingNumberOf(ToStdString(txtDLL[k]->text())));
-    return true;
+    const BoxReading r = ReadBox(LoadBox(k));
+    if (r.number) d_.WheelLoadLb[k] = WheelLoadPounds(d_, d_.Opt(OptWheelUnits), *r.number);
+    return r;
 }
 
-bool frmCustom1::StoreSpacing(int k)
+BoxReading frmCustom1::StoreSpacing(int k)
 {
-    if (!ReadSpacingBox(k, true)) return false;
-    d_.WheelDistIn[k] = DepthInches(d_, d_.Opt(OptDepthUnits), LeadingNumberOf(ToStdString(txtDEL[k]->text())));
-    return true;
+    const BoxReading r = ReadBox(SpacingBox(k));
+    if (r.number) d_.WheelDistIn[k] = DepthInches(d_, d_.Opt(OptDepthUnits), *r.number);
+    return r;
 }
 
 void frmCustom1::ContinueClick()
 {
     // Store every box (the one with the focus may not have stored yet): the
     // spacings, then the loads.
-    std::array<bool, 5> spacingStored{};
-    std::array<bool, 5> loadStored{};
-    for (int k = 2; k <= 4; ++k) spacingStored[k] = StoreSpacing(k);
-    for (int k = 1; k <= 4; ++k) loadStored[k] = StoreLoad(k);
+    std::array<BoxReading, 5> spacing{};
+    std::array<BoxReading, 5> load{};
+    for (int k = 2; k <= 4; ++k) spacing[k] = StoreSpacing(k);
+    for (int k = 1; k <= 4; ++k) load[k] = StoreLoad(k);
 
     // Show what was stored; a refused box keeps what was typed.
     const int depthUnit = d_.Opt(OptDepthUnits);
     const int wheelUnit = d_.Opt(OptWheelUnits);
     for (int k = 2; k <= 4; ++k)
-        if (spacingStored[k]) txtDEL[k]->setText(ToQString(PlainText(DepthShown(d_, depthUnit, d_.WheelDistIn[k]))));
+        if (spacing[k].number) txtDEL[k]->setText(ToQString(PlainText(DepthShown(d_, depthUnit, d_.WheelDistIn[k]))));
     for (int k = 1; k <= 4; ++k)
-        if (loadStored[k]) txtDLL[k]->setText(ToQString(PlainText(WheelLoadShown(d_, wheelUnit, d_.WheelLoadLb[k]))));
+        if (load[k].number) txtDLL[k]->setText(ToQString(PlainText(WheelLoadShown(d_, wheelUnit, d_.WheelLoadLb[k]))));
 
     // The first failure, spacings before loads, is the one reported.
     for (int k = 2; k <= 4; ++k) {
-        if (!spacingStored[k]) {
-            ReadSpacingBox(k, false);
+        if (!spacing[k].number) {
+            RefuseBox(SpacingBox(k), spacing[k].reason);
             return;
         }
         if (d_.WheelDistIn[k] < 0) {
-            RefuseBox(txtDEL[k], QStringLiteral("The Distance must be a non-negative value"),
-                      QString::fromLatin1(DistanceTitle));
+            RefuseBox(SpacingBox(k), QStringLiteral("The Distance must be a non-negative value"));
             return;
         }
     }
     for (int k = 1; k <= 4; ++k) {
-        if (!loadStored[k]) {
-            ReadLoadBox(k, false);
+        if (!load[k].number) {
+            RefuseBox(LoadBox(k), load[k].reason);
             return;
         }
         if (d_.WheelLoadLb[k] < 0) {
-            RefuseBox(txtDLL[k], QStringLiteral("The Wheel Load must be a non-negative value"),
-                      QString::fromLatin1(WheelTitle));
+            RefuseBox(LoadBox(k), QStringLiteral("The Wheel Load must be a non-negative value"));
             return;
         }
     }

@@ -19,7 +19,6 @@
 
 #include <QPoint>
 #include <array>
-#include <optional>
 
 #include "design/iowa.h"
 #include "platform/form.h"
@@ -28,6 +27,8 @@ class QLabel;
 class QPushButton;
 class OptionButton;
 class TextBox;
+struct BoxReading;
+struct NumberBox;
 
 // Where the boxes stand over a plan, in twips of the client area, for one
 // pipe direction: element k of load and loadUnit is wheel k (1..4), element
@@ -66,14 +67,14 @@ private:
     void ApplyLayout(int pipeDir);
     void PipeClick(int pipeDir);
     void TravelClick(int travelDir);
-    // The value of a box in its display unit when it, its stored form and its
-    // shown-again form fit a float; quiet false shows the refusal.
-    std::optional<float> ReadLoadBox(int k, bool quiet) const;
-    std::optional<float> ReadSpacingBox(int k, bool quiet) const;
-    // Stores a box's leading number; false (and nothing stored) when it
-    // does not fit.
-    bool StoreLoad(int k);
-    bool StoreSpacing(int k);
+    // Load box k = 1..4, typed in the wheel unit; spacing box k = 2..4, typed
+    // in the depth unit.
+    NumberBox LoadBox(int k) const;
+    NumberBox SpacingBox(int k) const;
+    // Stores a box's leading number when it fits (nothing stored otherwise)
+    // and says what the box held.
+    BoxReading StoreLoad(int k);
+    BoxReading StoreSpacing(int k);
     void ContinueClick();
     void PrintScreenClick();
 

@@ -115,19 +115,22 @@ void frmDIDH::Load()
 
 float frmDIDH::Factor() const { return d_.DiamUnitFactor[d_.Opt(OptDiamUnits)]; }
 
-std::optional<float> frmDIDH::ReadBox(int k, bool quiet) const
+NumberBox frmDIDH::Diameter(int k) const
 {
     const float factor = Factor();
-    return ReadNumberBox(
-        txtDIDH[k], QString::fromLatin1(DiameterWhat), QString::fromLatin1(DataTitle),
-        [factor](float shown) { return shown / factor; }, [factor](float inches) { return inches * factor; }, quiet);
+    return {.box = txtDIDH[k],
+            .what = QString::fromLatin1(DiameterWhat),
+            .title = QString::fromLatin1(DataTitle),
+            .unit = ToQString(d_.DiamUnitName[d_.Opt(OptDiamUnits)]),
+            .toStored = [factor](float shown) { return shown / factor; },
+            .toShown = [factor](float inches) { return inches * factor; }};
 }
 
 // LostFocus of box k. An entry too large for a 32-bit field is kept as 0
 // here, like a text without a number; the buttons refuse it.
 void frmDIDH::StoreBox(int k)
 {
-    d_.DiamDisp[k] = ReadBox(k, true).value_or(0.0f);
+    d_.DiamDisp[k] = ReadBox(Diameter(k)).value();
     d_.DiamIn[k] = d_.DiamDisp[k] / Factor();
 }
 
@@ -136,24 +139,21 @@ bool frmDIDH::StoreDiameters()
     const float factor = Factor();
 
     // Re-read every box; the values are stored before anything is checked.
-    std::array<bool, 7> storable{};
+    std::array<BoxReading, 7> entry{};
     for (int k = 1; k <= 6; ++k) {
-        const std::optional<float> entry = ReadBox(k, true);
-        d_.DiamDisp[k] = entry.value_or(0.0f);
-        storable[k] = entry.has_value();
+        entry[k] = ReadBox(Diameter(k));
+        d_.DiamDisp[k] = entry[k].value();
     }
     for (int k = 1; k <= 6; ++k) d_.DiamIn[k] = d_.DiamDisp[k] / factor;
 
     // The first bad entry in row order is the one reported.
     for (int k = 1; k <= 6; ++k) {
-        if (!storable[k]) {
-            ReadBox(k, false);  // shows the refusal and puts the focus back in the box
+        if (!entry[k].number) {
+            RefuseBox(Diameter(k), entry[k].reason);
             return false;
         }
         if (d_.DiamIn[k] < 0) {
-            MsgBox(this, QStringLiteral("The Diameter must be a non-negative value"), QString::fromLatin1(DataTitle),
-                   MsgIcon::Error);
-            txtDIDH[k]->setFocus(Qt::OtherFocusReason);
+            RefuseBox(Diameter(k), QStringLiteral("The Diameter must be a non-negative value"));
             return false;
         }
     }

@@ -16,7 +16,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
 #include "design/iowa.h"
 #include "platform/form.h"
@@ -24,6 +23,7 @@
 class QLabel;
 class QPushButton;
 class TextBox;
+struct NumberBox;
 
 class frmDIDH : public Form {
     Q_OBJECT
@@ -38,9 +38,8 @@ protected:
 private:
     void Load();
     float Factor() const;
-    // Box k's value in the display unit, or nothing when it, its inches or its
-    // display value again do not fit a float; quiet false shows the refusal.
-    std::optional<float> ReadBox(int k, bool quiet) const;
+    // Box k = 1..6: typed in the display unit, stored in inches.
+    NumberBox Diameter(int k) const;
     void StoreBox(int k);
     // The common leaving procedure; false when an entry was refused.
     bool StoreDiameters();

@@ -2,14 +2,11 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <cmath>
-#include <optional>
 
 #include "design/numtext.h"
 #include "help/frmDepthX_Help.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
-#include "platform/msgbox.h"
 #include "platform/numberbox.h"
 #include "platform/qtext.h"
 #include "platform/textbox.h"
@@ -91,48 +88,55 @@ void frmDepthX::Load()
     txtXH[1]->selectAll();
 }
 
+float frmDepthX::Factor() const { return TableEntry(d_.DepthUnitFactor, d_.Opt(OptDepthUnits)); }
+
+// A depth is shown again in either depth unit (the unit can change while the
+// range stays), a smaller number than its inches, and the tables run half an
+// inch beyond the end.
+NumberBox frmDepthX::Depth(int k) const
+{
+    NumberBox depth = ScaledBox(txtXH[k], QString::fromLatin1(Whats[k]), DataTitle,
+                                ToQString(TableEntry(d_.DepthUnitName, d_.Opt(OptDepthUnits))), Factor());
+    depth.elsewhere = [](float in) { return in + 0.5f; };
+    // The increment shows again as plain number text.
+    if (k == 3) depth.notPositive = QStringLiteral("Incremental Depth value must be positve");
+    return depth;
+}
+
 void frmDepthX::ContinueClick()
 {
-    const int unit = d_.Opt(OptDepthUnits);
-    const float factor = TableEntry(d_.DepthUnitFactor, unit);
-    const auto toInches = [factor](float v) { return factor * v; };
-    // A depth is shown again in either depth unit (the unit can change while
-    // the range stays), and in the tables half an inch beyond the end.
-    const auto shownAgain = [this](float in) {
-        float worst = in + 0.5f;
-        for (int u = 1; u <= 2; ++u)
-            if (!std::isfinite(in / d_.DepthUnitFactor[u])) worst = in / d_.DepthUnitFactor[u];
-        return worst;
-    };
-
     // Every box must hold a float before anything is stored.
-    std::array<float, 4> typed{};
+    std::array<BoxReading, 4> typed{};
     for (int k = 1; k <= 3; ++k) {
-        const std::optional<float> v =
-            ReadNumberBox(txtXH[k], QString::fromLatin1(Whats[k]), DataTitle, toInches, shownAgain);
-        if (!v) return;
-        typed[k] = *v;
+        typed[k] = ReadBox(Depth(k));
+        if (!typed[k].number) {
+            RefuseBox(Depth(k), typed[k].reason);
+            return;
+        }
     }
     for (int k = 1; k <= 3; ++k) {
-        d_.DepthDisp[k] = typed[k];
-        d_.DepthIn[k] = toInches(typed[k]);
+        d_.DepthDisp[k] = typed[k].value();
+        d_.DepthIn[k] = Factor() * d_.DepthDisp[k];
     }
 
     if (d_.DepthIn[1] < 12) {
-        RefuseBox(txtXH[1],
-                  unit == 2 ? QStringLiteral("Starting Burial Depth must be at least 0.31 m deep.")
-                            : QStringLiteral("Starting Burial Depth must be at least one foot deep."),
-                  DataTitle);
+        RefuseBox(Depth(1), d_.Opt(OptDepthUnits) == 2
+                                ? QStringLiteral("Starting Burial Depth must be at least 0.31 m deep.")
+                                : QStringLiteral("Starting Burial Depth must be at least one foot deep."));
         return;
     }
     if (d_.DepthIn[2] < d_.DepthIn[1]) {
-        RefuseBox(txtXH[2], QStringLiteral("Ending Burial Depth must be at least as deep as the Starting Burial Depth"),
-                  DataTitle);
+        RefuseBox(Depth(2),
+                  QStringLiteral("Ending Burial Depth must be at least as deep as the Starting Burial Depth"));
+        return;
+    }
+    if (!typed[3].accepted()) {
+        RefuseBox(Depth(3), typed[3].reason);
         return;
     }
     // An increment that cannot move the last depth would repeat it forever.
-    if (d_.DepthIn[3] <= 0 || !StepMovesFloat(d_.DepthIn[2] + 0.5f, d_.DepthIn[3])) {
-        RefuseBox(txtXH[3], QStringLiteral("Incremental Depth value must be positve"), DataTitle);
+    if (!StepMovesFloat(d_.DepthIn[2] + 0.5f, d_.DepthIn[3])) {
+        RefuseBox(Depth(3), QStringLiteral("Incremental Depth value is too small to advance the depths of this range"));
         return;
     }
     txtXH[1]->setFocus(Qt::OtherFocusReason);

@@ -4,8 +4,8 @@
 // The dialog keeps nothing of its own. Continue (also Enter and Esc, the
 // only way out) refuses a value no float can hold, in box order, then stores
 // DepthDisp and DepthIn for all three boxes and checks, on the inches:
-// start at least 12 in, end not below the start, an increment above 0 that
-// moves the last depth. The first failing check keeps the dialog open with
+// start at least 12 in, end not below the start, an increment above 0, and
+// one large enough to move the last depth. The first failing check keeps the dialog open with
 // the focus in its box; a refused range stays stored meanwhile.
 #pragma once
 
@@ -17,6 +17,7 @@
 class QLabel;
 class QPushButton;
 class TextBox;
+struct NumberBox;
 
 class frmDepthX : public Form {
     Q_OBJECT
@@ -30,6 +31,8 @@ protected:
 
 private:
     void Load();
+    float Factor() const;
+    NumberBox Depth(int k) const;  // box k = 1..3
     void ContinueClick();
 
     IOWA& d_;

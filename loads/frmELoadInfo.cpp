@@ -3,13 +3,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <cmath>
+#include <algorithm>
 
 #include "design/numtext.h"
 #include "help/frmELoadInfo_Help.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
-#include "platform/msgbox.h"
 #include "platform/numberbox.h"
 #include "platform/optionbutton.h"
 #include "platform/qtext.h"
@@ -162,40 +161,39 @@ void frmELoadInfo::UnitClick(int code)
     if (txtParam7->isVisible()) txtParam7->setFocus(Qt::OtherFocusReason);
 }
 
-void frmELoadInfo::ContinueClick()
+// The addition must stay a float in inches and shown again in either pipe
+// dimension unit, since the unit can change before the next opening.
+NumberBox frmELoadInfo::Addition() const
 {
     const int unit = d_.Opt(OptDiamUnits);
     const float factor = TableEntry(d_.DiamUnitFactor, unit);
-    // The addition must stay a float in inches and shown again in either
-    // pipe dimension unit, since the unit can change before the next opening.
-    const auto toInches = [factor](float v) { return v / factor; };
-    const auto shownAgain = [this, factor](float in) {
-        for (int u = 1; u <= 2; ++u)
-            if (!std::isfinite(in * d_.DiamUnitFactor[u])) return in * d_.DiamUnitFactor[u];
-        return in * factor;
-    };
-    const bool visible = txtParam7->isVisible();
-    const std::optional<float> typed =
-        ReadNumberBox(txtParam7, QStringLiteral("Trench Width"), DataTitle, toInches, shownAgain, !visible);
-    if (!typed) {
-        // The box is hidden under Prism: the message without moving the focus.
-        if (!visible) MsgBox(this, TooLargeMessage(QStringLiteral("Trench Width")), DataTitle, MsgIcon::Error);
+    const float largest = std::max(d_.DiamUnitFactor[1], d_.DiamUnitFactor[2]);
+    return {.box = txtParam7,
+            .what = QStringLiteral("Trench Width"),
+            .title = DataTitle,
+            .unit = ToQString(TableEntry(d_.DiamUnitName, unit)),
+            .toStored = [factor](float v) { return v / factor; },
+            .toShown = [factor](float in) { return in * factor; },
+            .elsewhere = [largest](float in) { return in * largest; }};
+}
+
+void frmELoadInfo::ContinueClick()
+{
+    // Under Prism the box is hidden: the refusals leave the focus where it is.
+    const BoxReading r = ReadBox(Addition());
+    if (!r.number) {
+        RefuseBox(Addition(), r.reason);
         return;
     }
 
     // Stored before it is checked; the box shows the stored value again.
-    d_.TrenchAddition = toInches(*typed);
+    d_.TrenchAddition = r.value() / TableEntry(d_.DiamUnitFactor, d_.Opt(OptDiamUnits));
     WriteTrenchRow();
     if (d_.TrenchAddition >= 0) {
         CloseForm();
         return;
     }
-    MsgBox(this, QStringLiteral("The length to be added to the diameter must be a non-negative distance"), DataTitle,
-           MsgIcon::Error);
-    if (txtParam7->isVisible()) {
-        txtParam7->setFocus(Qt::OtherFocusReason);
-        txtParam7->selectAll();
-    }
+    RefuseBox(Addition(), QStringLiteral("The length to be added to the diameter must be a non-negative distance"));
 }
 
 void ChooseLoadCondition(IOWA& d, Form* opener)

@@ -19,6 +19,7 @@ class QLabel;
 class QPushButton;
 class OptionButton;
 class TextBox;
+struct NumberBox;
 
 class frmELoadInfo : public Form {
     Q_OBJECT
@@ -35,6 +36,7 @@ private:
     void Load();
     void ShowTrenchRow(bool show);
     void WriteTrenchRow();
+    NumberBox Addition() const;
     void PrismClick();
     void TrenchClick();
     void UnitClick(int code);

@@ -8,7 +8,6 @@
 #include "help/frmImpact_Help.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
-#include "platform/msgbox.h"
 #include "platform/numberbox.h"
 #include "platform/qtext.h"
 #include "platform/textbox.h"
@@ -19,7 +18,6 @@ namespace {
 const QString DataTitle = QStringLiteral("Impact Factor");
 // The name of the value in the too-large message.
 const QString ImpactWhat = QStringLiteral("Impact Factor");
-const QString NotPositive = QStringLiteral("The Impact Factor must be a positive value");
 
 // The band captions by depth unit: [unit - 1][band - 1].
 const char* const BandCaptions[2][3] = {
@@ -174,38 +172,38 @@ void frmImpact::paintEvent(QPaintEvent* event)
                          TwipsToPixels(rule.y2));
 }
 
-std::optional<double> frmImpact::ReadBox(int k, bool quiet) const
+// The field is a double, but the factor multiplies loads that are shown and
+// printed through single-precision steps: it must fit a float. It shows
+// again with two decimals.
+NumberBox frmImpact::FactorBox(int k) const
 {
-    // The field is a double, but the factor multiplies loads that are shown
-    // and printed through single-precision steps: it must fit a float.
-    if (!ReadNumberBox(txtDIF[k], ImpactWhat, DataTitle, {}, {}, quiet)) return std::nullopt;
-    return LeadingNumberOf(ToStdString(txtDIF[k]->text()));
+    return {.box = txtDIF[k],
+            .what = ImpactWhat,
+            .title = DataTitle,
+            .notPositive = QStringLiteral("The Impact Factor must be a positive value"),
+            .shownDecimals = 2,
+            .wide = true};
 }
 
 // LostFocus of box k: the text stays as typed. An entry no float can hold
 // stores nothing here; Continue refuses it.
 void frmImpact::StoreBox(int k)
 {
-    if (const std::optional<double> v = ReadBox(k, true)) d_.ImpactFactor[k] = *v;
+    if (const BoxReading r = ReadBox(FactorBox(k)); r.number) d_.ImpactFactor[k] = *r.number;
 }
 
 void frmImpact::ContinueClick()
 {
     // All three boxes are stored before anything is checked.
-    std::array<bool, 4> storable{};
+    std::array<BoxReading, 4> entry{};
     for (int k = 1; k <= 3; ++k) {
-        const std::optional<double> v = ReadBox(k, true);
-        storable[k] = v.has_value();
-        if (v) d_.ImpactFactor[k] = *v;
+        entry[k] = ReadBox(FactorBox(k));
+        if (entry[k].number) d_.ImpactFactor[k] = *entry[k].number;
     }
     // The first bad box in row order is the one reported.
     for (int k = 1; k <= 3; ++k) {
-        if (!storable[k]) {
-            ReadBox(k, false);  // shows the refusal and puts the focus back in the box
-            return;
-        }
-        if (!(d_.ImpactFactor[k] > 0)) {
-            RefuseBox(txtDIF[k], NotPositive, DataTitle);
+        if (!entry[k].accepted()) {
+            RefuseBox(FactorBox(k), entry[k].reason);
             return;
         }
     }

@@ -10,13 +10,13 @@
 //              text left as typed;
 //   Continue   (also Enter and Esc, the only way out) stores all three boxes,
 //              then refuses, in box order, the first one that no float can
-//              hold or that is not above 0, with the focus in it.
+//              hold or that does not show above 0 with two decimals, with
+//              the focus in it.
 // An entry that no float can hold is never stored, at LostFocus or Continue.
 // ImpactFactor(4), the static factor, is not shown and never changed here.
 #pragma once
 
 #include <array>
-#include <optional>
 
 #include "design/iowa.h"
 #include "platform/form.h"
@@ -25,6 +25,7 @@ class QLabel;
 class QPaintEvent;
 class QPushButton;
 class TextBox;
+struct NumberBox;
 
 class frmImpact : public Form {
     Q_OBJECT
@@ -39,9 +40,7 @@ protected:
 
 private:
     void Load();
-    // Box k's leading number, or nothing when it does not fit a float; quiet
-    // false shows the refusal.
-    std::optional<double> ReadBox(int k, bool quiet) const;
+    NumberBox FactorBox(int k) const;  // box k = 1..3
     void StoreBox(int k);
     void ContinueClick();
 

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
-#include <limits>
 
 #include "design/numtext.h"
 #include "design/units.h"
@@ -109,13 +108,6 @@ QFrame* MakeRule(QWidget* parent, const QString& name, int left, int top, int wi
     line->setPalette(black);
     PlaceTwips(line, left, top, width, 2 * TwipsPerPixel);
     return line;
-}
-
-// A conversion of the typed value into a float unit, in double precision and
-// without casting a value no float holds (such a value comes out infinite).
-float ToFloatUnit(double value)
-{
-    return FitsFloat(value) ? static_cast<float>(value) : std::numeric_limits<float>::infinity();
 }
 
 }  // namespace
@@ -378,98 +370,78 @@ void frmLiveMenu::WriteWheelBox()
     txtDLL_1->setText(ToQString(FormatPattern(shown, 0)));
 }
 
-void frmLiveMenu::WriteLengthBox(int decimals)
+double frmLiveMenu::LengthShown() const
 {
     const int unit = d_.Opt(OptDepthUnits);
-    const double shown = TableEntry(d_.DepthUnitFactor, unit) != 0 ? DepthShown(d_, unit, d_.WheelDistIn[1]) : 0;
-    txtDEL_1->setText(ToQString(FormatPattern(shown, decimals)));
+    return TableEntry(d_.DepthUnitFactor, unit) != 0 ? DepthShown(d_, unit, d_.WheelDistIn[1]) : 0;
 }
 
-namespace {
+void frmLiveMenu::WriteLengthBox(int decimals) { txtDEL_1->setText(ToQString(FormatPattern(LengthShown(), decimals))); }
 
-// The value of a box shown as stored / factor and stored as typed x factor.
 // The record's fields are doubles, but the value goes on through the
 // single-precision steps of the tables: it must fit a float as typed, as
 // stored and shown again.
-std::optional<double> ReadScaledBox(TextBox* box, double factor, const QString& what, const QString& title, bool quiet)
+NumberBox frmLiveMenu::WheelBox() const
 {
-    const auto toStored = [factor](float typed) { return ToFloatUnit(static_cast<double>(typed) * factor); };
-    const auto toShown = [factor](float stored) { return ToFloatUnit(static_cast<double>(stored) / factor); };
-    if (!ReadNumberBox(box, what, title, toStored, toShown, quiet)) return std::nullopt;
-    const double stored = LeadingNumberOf(ToStdString(box->text())) * factor;
-    if (!FitsFloat(stored)) {
-        if (!quiet) RefuseBox(box, TooLargeMessage(what), title);
-        return std::nullopt;
-    }
-    return stored;
+    const int unit = d_.Opt(OptWheelUnits);
+    return ScaledBox(txtDLL_1, WheelWhat, WheelTitle, ToQString(TableEntry(d_.WheelUnitName, unit)),
+                     TableEntry(d_.WheelUnitFactor, unit));
 }
 
-}  // namespace
-
-std::optional<double> frmLiveMenu::ReadWheelBox(bool quiet)
+NumberBox frmLiveMenu::LengthBox() const
 {
-    return ReadScaledBox(txtDLL_1, TableEntry(d_.WheelUnitFactor, d_.Opt(OptWheelUnits)), WheelWhat, WheelTitle, quiet);
+    const int unit = d_.Opt(OptDepthUnits);
+    return ScaledBox(txtDEL_1, LengthWhat, LengthTitle, ToQString(TableEntry(d_.DepthUnitName, unit)),
+                     TableEntry(d_.DepthUnitFactor, unit));
 }
 
-std::optional<double> frmLiveMenu::ReadLengthBox(bool quiet)
+// The fields take the typed number itself, in their own unit.
+bool frmLiveMenu::StoreWheelBox(const BoxReading& r)
 {
-    return ReadScaledBox(txtDEL_1, TableEntry(d_.DepthUnitFactor, d_.Opt(OptDepthUnits)), LengthWhat, LengthTitle,
-                         quiet);
+    if (r.number) d_.WheelLoadLb[1] = *r.number * TableEntry(d_.WheelUnitFactor, d_.Opt(OptWheelUnits));
+    return r.number.has_value();
+}
+
+bool frmLiveMenu::StoreLengthBox(const BoxReading& r)
+{
+    if (r.number) d_.WheelDistIn[1] = *r.number * TableEntry(d_.DepthUnitFactor, d_.Opt(OptDepthUnits));
+    return r.number.has_value();
 }
 
 // LostFocus stores the box and shows what it stored; an entry no float holds
 // is left as typed, for the buttons to refuse.
 void frmLiveMenu::WheelLostFocus()
 {
-    if (const std::optional<double> v = ReadWheelBox(true)) {
-        d_.WheelLoadLb[1] = *v;
-        WriteWheelBox();
-    }
+    if (StoreWheelBox(ReadBox(WheelBox()))) WriteWheelBox();
 }
 
 void frmLiveMenu::LengthLostFocus()
 {
-    if (const std::optional<double> v = ReadLengthBox(true)) {
-        d_.WheelDistIn[1] = *v;
-        WriteLengthBox(2);
-    }
+    if (StoreLengthBox(ReadBox(LengthBox()))) WriteLengthBox(2);
 }
 
 frmLiveMenu::Stored frmLiveMenu::StoreBoxes()
 {
     // Hidden boxes are read like visible ones.
-    Stored stored;
-    if (const std::optional<double> v = ReadWheelBox(true)) {
-        d_.WheelLoadLb[1] = *v;
-        stored.wheel = true;
-    }
-    if (const std::optional<double> v = ReadLengthBox(true)) {
-        d_.WheelDistIn[1] = *v;
-        stored.length = true;
-    }
-    if (stored.wheel) WriteWheelBox();
-    if (stored.length) WriteLengthBox(2);
+    const Stored stored{ReadBox(WheelBox()), ReadBox(LengthBox())};
+    if (StoreWheelBox(stored.wheel)) WriteWheelBox();
+    if (StoreLengthBox(stored.length)) WriteLengthBox(2);
     return stored;
 }
 
-void frmLiveMenu::RefuseTooLarge(TextBox* box)
+void frmLiveMenu::RefuseUnstorable(const NumberBox& box, const QString& reason)
 {
-    if (box->isVisibleTo(this)) {
-        if (box == txtDLL_1) ReadWheelBox(false);
-        else ReadLengthBox(false);
-        return;
-    }
-    MsgBox(this, TooLargeMessage(box == txtDLL_1 ? WheelWhat : LengthWhat), box == txtDLL_1 ? WheelTitle : LengthTitle,
-           MsgIcon::Error);
-    if (box == txtDLL_1) WriteWheelBox();
+    RefuseBox(box, reason);
+    if (box.box->isVisibleTo(this)) return;
+    if (box.box == txtDLL_1) WriteWheelBox();
     else WriteLengthBox(2);
 }
 
 bool frmLiveMenu::RefuseUnstored(const Stored& stored)
 {
-    if (!stored.wheel) RefuseTooLarge(txtDLL_1);
-    else if (!stored.length) RefuseTooLarge(txtDEL_1);
-    return !stored.wheel || !stored.length;
+    if (!stored.wheel.number) RefuseUnstorable(WheelBox(), stored.wheel.reason);
+    else if (!stored.length.number) RefuseUnstorable(LengthBox(), stored.length.reason);
+    return !stored.wheel.number || !stored.length.number;
 }
 
 void frmLiveMenu::LeaveClick(int liveLoad)
@@ -477,28 +449,29 @@ void frmLiveMenu::LeaveClick(int liveLoad)
     d_.Opt(OptLiveLoad) = static_cast<int16_t>(liveLoad);
     const Stored stored = StoreBoxes();
     // Box by box: a value no float holds, then a negative one.
-    if (!stored.wheel) {
-        RefuseTooLarge(txtDLL_1);
+    if (!stored.wheel.number) {
+        RefuseUnstorable(WheelBox(), stored.wheel.reason);
         return;
     }
     if (d_.WheelLoadLb[1] < 0) {
-        MsgBox(this, WheelNegative, WheelTitle, MsgIcon::Error);
-        FocusOn(txtDLL_1);
+        RefuseBox(WheelBox(), WheelNegative);
         return;
     }
-    if (!stored.length) {
-        RefuseTooLarge(txtDEL_1);
+    if (!stored.length.number) {
+        RefuseUnstorable(LengthBox(), stored.length.reason);
         return;
     }
     if (d_.WheelDistIn[1] < 0) {
-        MsgBox(this, LengthNegative, LengthTitle, MsgIcon::Error);
-        FocusOn(txtDEL_1);
+        RefuseBox(LengthBox(), LengthNegative);
         return;
     }
+    // A length is positive only where it shows so with the one decimal of the
+    // next opening.
     const int type = d_.Opt(OptLiveLoadType);
-    if (liveLoad == 2 && (type == 1 || type == 6) && !(d_.WheelDistIn[1] > 0)) {
-        MsgBox(this, LengthNotPositive, TypeTitle, MsgIcon::Error);
-        FocusOn(txtDEL_1);
+    if (liveLoad == 2 && (type == 1 || type == 6) && !ShowsPositive(LengthShown(), 1)) {
+        NumberBox length = LengthBox();
+        length.title = TypeTitle;
+        RefuseBox(length, LengthNotPositive);
         return;
     }
     CloseForm();

@@ -16,17 +16,18 @@
 //   leaving      "Add Live Load" (also Enter and Esc) or "Cancel Live Load"
 //                stores OptLiveLoad and both boxes, then refuses a negative
 //                wheel load or length; a single wheel and custom wheels are
-//                refused a length that is not above 0 when they are added.
+//                refused a length that does not show above 0 ("0.0") when
+//                they are added.
 // An entry that no float can hold, in the unit it is typed in or stored in,
 // is never stored: LostFocus leaves it as typed, the buttons refuse it.
 #pragma once
 
 #include <array>
 #include <functional>
-#include <optional>
 
 #include "design/iowa.h"
 #include "platform/form.h"
+#include "platform/numberbox.h"
 
 class QLabel;
 class QPushButton;
@@ -70,25 +71,29 @@ private:
     void ShowWheelRow(bool show);
     void ShowLengthRow(bool show);
     void WriteWheelBox();
+    // The effective length as its box shows it, in the depth unit.
+    double LengthShown() const;
     void WriteLengthBox(int decimals);
     // Moves the focus to w when it can take it; a hidden control is skipped.
     void FocusOn(QWidget* w);
 
-    // A box's value in the record's unit (lb, in), or nothing when no float
-    // holds it as typed, stored or shown again; quiet false shows the refusal.
-    std::optional<double> ReadWheelBox(bool quiet);
-    std::optional<double> ReadLengthBox(bool quiet);
+    // The two boxes: typed in the wheel and depth unit, stored in lb and in.
+    NumberBox WheelBox() const;
+    NumberBox LengthBox() const;
+    // Stores what a box holds when it has a number; false when it has none.
+    bool StoreWheelBox(const BoxReading& r);
+    bool StoreLengthBox(const BoxReading& r);
     void WheelLostFocus();
     void LengthLostFocus();
-    // Stores both boxes, each one that can be stored; says which could.
+    // Stores both boxes, each one that can be stored; says what each held.
     struct Stored {
-        bool wheel = false;
-        bool length = false;
+        BoxReading wheel;
+        BoxReading length;
     };
     Stored StoreBoxes();
     // The refusal of a box whose text no float holds. A hidden box cannot be
-    // corrected: it shows the stored value again instead of taking the focus.
-    void RefuseTooLarge(TextBox* box);
+    // corrected: it shows the stored value again and leaves the focus alone.
+    void RefuseUnstorable(const NumberBox& box, const QString& reason);
     // The refusal of the first box that StoreBoxes could not store; false
     // when both were stored.
     bool RefuseUnstored(const Stored& stored);

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <cmath>
+#include <algorithm>
 
 #include "design/numtext.h"
 #include "help/frmMu_Help.h"
@@ -179,25 +179,47 @@ void frmMu::Load()
 
 void frmMu::Activate() { txtWtNP2_9->setFocus(Qt::OtherFocusReason); }
 
-bool frmMu::StoreYourValues()
+// A weight must stay a float in lb/ft^3 and shown again in either unit,
+// since the unit switch shows the stored weight in the other one.
+NumberBox frmMu::Weight() const
 {
     const float factor = Factor();
-    // A weight must stay a float in lb/ft^3 and shown again in either unit,
-    // since the unit switch shows the stored weight in the other one.
-    const auto toStored = [factor](float v) { return v / factor; };
-    const auto shownAgain = [this, factor](float lb) {
-        for (int u = 1; u <= 2; ++u)
-            if (!std::isfinite(lb * d_.UnitWtFactor[u])) return lb * d_.UnitWtFactor[u];
-        return lb * factor;
-    };
-    const std::optional<float> weight = ReadNumberBox(txtWtNP2_9, WeightWhat, DataTitle, toStored, shownAgain);
-    if (!weight) return false;
-    const std::optional<float> mu = ReadNumberBox(txtMuNP2_9, MuWhat, DataTitle);
-    if (!mu) return false;
-    d_.BackfillUnitWt[9] = toStored(*weight);
-    d_.KappaMu[9] = *mu;
+    const float largest = std::max(d_.UnitWtFactor[1], d_.UnitWtFactor[2]);
+    return {.box = txtWtNP2_9,
+            .what = WeightWhat,
+            .title = DataTitle,
+            .unit = ToQString(TableEntry(d_.UnitWtName, d_.Opt(OptUnitWtUnits))),
+            .toStored = [factor](float v) { return v / factor; },
+            .toShown = [factor](float lb) { return lb * factor; },
+            .elsewhere = [largest](float lb) { return lb * largest; }};
+}
+
+// A kappa-mu that shows as 0.0000 would give a trench load of 0.
+NumberBox frmMu::Mu() const
+{
+    return {.box = txtMuNP2_9,
+            .what = MuWhat,
+            .title = DataTitle,
+            .notPositive = QStringLiteral("The Kappa-Mu product must be positive"),
+            .shownDecimals = 4};
+}
+
+std::optional<BoxReading> frmMu::StoreYourValues()
+{
+    const BoxReading weight = ReadBox(Weight());
+    if (!weight.number) {
+        RefuseBox(Weight(), weight.reason);
+        return std::nullopt;
+    }
+    const BoxReading mu = ReadBox(Mu());
+    if (!mu.number) {
+        RefuseBox(Mu(), mu.reason);
+        return std::nullopt;
+    }
+    d_.BackfillUnitWt[9] = weight.value() / Factor();
+    d_.KappaMu[9] = mu.value();
     ShowRowInBoxes(9);
-    return true;
+    return mu;
 }
 
 void frmMu::RowClick(int row)
@@ -228,14 +250,14 @@ void frmMu::ContinueClick()
         CloseForm();
         return;
     }
-    if (!StoreYourValues()) return;
+    const std::optional<BoxReading> mu = StoreYourValues();
+    if (!mu) return;
     if (d_.BackfillUnitWt[9] < 0) {
-        RefuseBox(txtWtNP2_9, QStringLiteral("The Unit Weight Of Soil value must be non-negative"), DataTitle);
+        RefuseBox(Weight(), QStringLiteral("The Unit Weight Of Soil value must be non-negative"));
         return;
     }
-    // A kappa-mu that shows as 0.0000 would give a trench load of 0.
-    if (!ShowsPositive(d_.KappaMu[9], 4)) {
-        RefuseBox(txtMuNP2_9, QStringLiteral("The Kappa-Mu product must be positive"), DataTitle);
+    if (!mu->accepted()) {
+        RefuseBox(Mu(), mu->reason);
         return;
     }
     CloseForm();

@@ -14,9 +14,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "design/iowa.h"
 #include "platform/form.h"
+#include "platform/numberbox.h"
 
 class QLabel;
 class QPushButton;
@@ -38,8 +40,12 @@ private:
     void Load();
     void WriteWeights();
     void ShowRowInBoxes(int row);
-    // Reads both row-9 boxes into row 9; false when one was refused.
-    bool StoreYourValues();
+    NumberBox Weight() const;
+    NumberBox Mu() const;
+    // Row 9 takes over what its boxes show: both are stored and shown again;
+    // a value no float holds is refused and nothing stored (nullopt). The
+    // kappa-mu's reading says whether it is positive.
+    std::optional<BoxReading> StoreYourValues();
     void RowClick(int row);
     void UnitClick(int code);
     void ContinueClick();

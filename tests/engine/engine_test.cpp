@@ -529,6 +529,51 @@ void ExpectWrittenFieldsFinite(const IOWA& d, int cell)
     EXPECT_TRUE(std::isfinite(d.RectNear)) << cell;
 }
 
+// A custom wheel adds load, never takes any away: for a wheel far outside a
+// tiny band the two corner values it is the difference of are both almost the
+// zero-side value, and the difference can round below 0.
+TEST(Engine, AWheelNeverTakesLoadAway)
+{
+    struct Case {
+        const char* name;
+        int pipeDir;
+        double load2, spacing2;  // lb, in
+        double length;           // L, in
+        float od, h;             // in
+    };
+    // Wheel 1 without a load, wheel 2 at 3.4E38 lb 17 ft away, a band of
+    // 0.0001 ft by 0.001 in at 1363 ft.
+    const Case cases[] = {
+        {"across the pipe", 1, 3.4e38, 204, 0.0012, 0.001f, 16356},
+        {"along the pipe", 2, 3.4e38, 204, 0.0012, 0.001f, 16356},
+        {"across, a tiny band at 100 ft", 1, 16000, 1, 1e-6, 1e-6f, 1200},
+    };
+    for (const Case& c : cases) {
+        IOWA d = CustomLoad(c.pipeDir, c.load2, c.spacing2);
+        d.WheelLoadLb[1] = 0;
+        d.WheelDistIn[1] = c.length;
+        d.CurDiamIn = c.od;
+        EXPECT_GE(LiveLoadOf(d, c.h), 0) << c.name;
+    }
+
+    // Custom cells of every size, the wheels and the pipe where they may be
+    // (nothing below 0).
+    Dice dice(20240612);
+    for (int cell = 0; cell < 20000; ++cell) {
+        IOWA d = WithLiveLoad(6, dice.Int(1, 2));
+        d.Opt(OptPipeDir) = static_cast<int16_t>(dice.Int(1, 2));
+        for (int i = 1; i <= 4; ++i) {
+            d.WheelLoadLb[i] = std::fabs(dice.Wide(-60, 127, 40000));
+            d.WheelDistIn[i] = std::fabs(dice.Wide(-60, 100, 2400));
+        }
+        d.CurDiamIn = std::fabs(dice.WideFloat(60));
+        const float H = std::fabs(dice.WideFloat(4000));
+        const double live = LiveLoadOf(d, H);
+        EXPECT_GE(live, 0) << "cell " << cell;
+        if (!(live >= 0)) break;
+    }
+}
+
 TEST(Engine, RandomCellsStayFinite)
 {
     Dice dice(20240611);

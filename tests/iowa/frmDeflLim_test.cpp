@@ -353,7 +353,10 @@ void DeflLimitTest::continueStores_data()
     QTest::newRow("12.5 clicked") << "12.5" << Press::Click << false << "" << 12.5f << "12.5";
     QTest::newRow("99.9 by Enter") << "99.9" << Press::Enter << true << "" << 99.9f << "99.9";
     QTest::newRow("12abc by Esc") << "12abc" << Press::Esc << false << "" << 12.0f << "12.0";
-    QTest::newRow("0.04 shows 0.0") << "0.04" << Press::Click << false << "" << 0.04f << "0.0";
+    QTest::newRow("0.05 shows 0.1") << "0.05" << Press::Click << false << "" << 0.05f << "0.1";
+    // Positive only where the value shows so with one decimal.
+    QTest::newRow("0.04 shows 0.0") << "0.04" << Press::Click << false << TooSmall << 7.5f << "7.5";
+    QTest::newRow("1e-45 shows 0.0") << "1e-45" << Press::Enter << false << TooSmall << 7.5f << "7.5";
     QTest::newRow("0 refused") << "0" << Press::Click << true << TooSmall << 7.5f << "7.5";
     QTest::newRow("empty refused by Enter") << "" << Press::Enter << false << TooSmall << 7.5f << "7.5";
     QTest::newRow("no number refused by Esc") << "abc" << Press::Esc << false << TooSmall << 7.5f << "7.5";

@@ -71,14 +71,19 @@ void LagBeddingTest::lagFactorEntries_data()
     QTest::newRow("1.5") << "1.5" << Press::Click << "" << 1.5f << "1.500";
     QTest::newRow("2.5x by Enter") << "2.5x" << Press::Enter << "" << 2.5f << "2.500";
     QTest::newRow("100 by Esc") << "100" << Press::Esc << "" << 100.0f << "100.000";
-    QTest::newRow("1e-10 shows 0.000") << "1e-10" << Press::Click << "" << 1e-10f << "0.000";
+    QTest::newRow("0.0005 shows 0.001") << "0.0005" << Press::Click << "" << 0.0005f << "0.001";
+    // A value is positive only where the three decimals it shows in are.
+    QTest::newRow("1e-10 shows 0.000") << "1e-10" << Press::Click << Positive << 1e-10f << "2.000";
+    QTest::newRow("1e-45 shows 0.000") << "1e-45" << Press::Enter << Positive << 1e-45f << "2.000";
+    QTest::newRow("0.00049 shows 0.000") << "0.00049" << Press::Click << Positive << 0.00049f << "2.000";
     QTest::newRow("0") << "0" << Press::Click << Positive << 0.0f << "2.000";
     QTest::newRow("-1 by Enter") << "-1" << Press::Enter << Positive << -1.0f << "2.000";
     QTest::newRow("abc") << "abc" << Press::Click << Positive << 0.0f << "2.000";
     QTest::newRow("empty") << "" << Press::Enter << Positive << 0.0f << "2.000";
     QTest::newRow("1e39") << "1e39" << Press::Click << TooLargeMessage("Deflection Lag Factor") << 1.0f << "2.000";
-    QTest::newRow("-1e39 by Enter") << "-1e39" << Press::Enter << TooLargeMessage("Deflection Lag Factor") << 1.0f
-                                    << "2.000";
+    // Below the most negative float: not positive, and nothing stored.
+    QTest::newRow("-1e39 by Enter") << "-1e39" << Press::Enter << Positive << 1.0f << "2.000";
+    QTest::newRow("-1e999") << "-1e999" << Press::Click << Positive << 1.0f << "2.000";
 }
 
 void LagBeddingTest::lagFactorEntries()
@@ -230,6 +235,8 @@ void LagBeddingTest::ownValueRefusedThenRow_data()
     QTest::newRow("-0.1") << "-0.1" << Press::Click << Positve << -0.1f;
     QTest::newRow("empty") << "" << Press::Enter << Positve << 0.0f;
     QTest::newRow("1e39 stores nothing") << "1e39" << Press::Enter << TooLargeMessage("Bedding Constant") << 0.1f;
+    QTest::newRow("0.0004 shows 0.000") << "0.0004" << Press::Click << Positve << 0.0004f;
+    QTest::newRow("-1e39 stores nothing") << "-1e39" << Press::Enter << Positve << 0.1f;
 }
 
 // A refused own value keeps the dialog open with the focus where it was; a

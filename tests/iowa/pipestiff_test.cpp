@@ -15,8 +15,9 @@
 namespace {
 
 const QString Positive = "The Pipe Stiffness value must be positive ";
-const QString TooLargePsi = "The Pipe Stiffness is too large: it must not exceed 4.9E+37 psi";
-const QString TooLargeKPa = "The Pipe Stiffness is too large: it must not exceed 3.4E+38 kPa";
+// The largest value each unit takes: a stiffness must also show in kPa.
+const QString TooLargePsi = "The Pipe Stiffness is too large: it must not exceed 4.935378E+37 psi";
+const QString TooLargeKPa = "The Pipe Stiffness is too large: it must not exceed 3.402823E+38 kPa";
 constexpr float KPa = 6.894757f;
 
 QComboBox* List(QWidget* dlg, const QString& name) { return Child<QComboBox>(dlg, name); }
@@ -262,6 +263,14 @@ void PipeStiffnessTest::continueEntries_data()
     QTest::newRow("4.9e37 psi fits both") << psi << "4.9e37" << Press::Click << "" << 4.9e37f;
     QTest::newRow("1e39 kPa") << kPa << "1e39" << Press::Enter << TooLargeKPa << 46.0f;
     QTest::newRow("3.4e38 kPa fits both") << kPa << "3.4e38" << Press::Enter << "" << 3.4e38f / KPa;
+    QTest::newRow("4.935378e37 psi, the limit") << psi << "4.935378e37" << Press::Click << "" << 4.935378e37f;
+    QTest::newRow("4.935379e37 psi") << psi << "4.935379e37" << Press::Click << TooLargePsi << 46.0f;
+    // Positive only where the value shows so with no decimals, in its unit.
+    QTest::newRow("0.5 shows 1") << psi << "0.5" << Press::Enter << "" << 0.5f;
+    QTest::newRow("0.4 shows 0") << psi << "0.4" << Press::Enter << Positive << 0.4f;
+    QTest::newRow("1e-45 shows 0") << psi << "1e-45" << Press::Click << Positive << 1e-45f;
+    QTest::newRow("kPa, 0.4 shows 0") << kPa << "0.4" << Press::Enter << Positive << 0.4f / KPa;
+    QTest::newRow("-1e39 psi") << psi << "-1e39" << Press::Enter << Positive << 46.0f;
 }
 
 // One press of Enter runs Continue once; a refusal keeps the text and puts

@@ -12,8 +12,9 @@
 namespace {
 
 const QString Positive = "The Soil Modulus value must be positive";
-const QString TooLargePsi = "The Soil Modulus is too large: it must not exceed 4.9E+37 psi";
-const QString TooLargeKPa = "The Soil Modulus is too large: it must not exceed 3.4E+38 kPa";
+// The largest value each unit takes: a modulus must also show in kPa.
+const QString TooLargePsi = "The Soil Modulus is too large: it must not exceed 4.935378E+37 psi";
+const QString TooLargeKPa = "The Soil Modulus is too large: it must not exceed 3.402823E+38 kPa";
 const QString HeadingPsi = "E' for Degree of Compaction of Bedding, in psi";
 const QString HeadingKPaOpened = "E'for Degree of Compaction of Bedding, in kPa";
 const QString HeadingKPaSwitched = "E' for Degree of Compaction of Bedding, in kPa";
@@ -144,7 +145,11 @@ void SoilModulusTest::continueEntries_data()
     QTest::newRow("1e39 psi") << psi << "1e39" << Press::Enter << TooLargePsi << 1000.0f;
     QTest::newRow("1e38 psi overflows in kPa") << psi << "1e38" << Press::Click << TooLargePsi << 1000.0f;
     QTest::newRow("1e999 kPa") << kPa << "1e999" << Press::Enter << TooLargeKPa << 1000.0f;
-    QTest::newRow("-1e39 kPa") << kPa << "-1e39" << Press::Enter << TooLargeKPa << 1000.0f;
+    QTest::newRow("-1e39 kPa") << kPa << "-1e39" << Press::Enter << Positive << 1000.0f;
+    // Positive only where the value shows so with no decimals, in its unit.
+    QTest::newRow("0.49 shows 0") << psi << "0.49" << Press::Click << Positive << 0.49f;
+    QTest::newRow("kPa, 1e-45 shows 0") << kPa << "1e-45" << Press::Enter << Positive << 1e-45f / KPa;
+    QTest::newRow("kPa, 0.5 shows 1") << kPa << "0.5" << Press::Enter << "" << 0.5f / KPa;
 }
 
 void SoilModulusTest::continueEntries()

@@ -427,16 +427,20 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("focus");
-        const QString distance = "The Distance is too large: it must not exceed 3.402823E+38";
-        const QString wheel = "The Wheel Load is too large: it must not exceed 3.402823E+38";
+        // The limit in the unit typed: spacings are kept in inches, loads in Lb.
+        const QString distance = "The Distance is too large: it must not exceed 2.835686E+37 Ft";
+        const QString wheel = "The Wheel Load is too large: it must not exceed 3.402823E+38 Lb";
+        const QString wheelKN = "The Wheel Load is too large: it must not exceed 1.513644E+36 kN";
         QTest::newRow("1e999 as a spacing") << 1 << QStringList{"txtDEL_3=1e999"} << distance << "Custom Load Data"
                                             << "txtDEL_3";
+        QTest::newRow("1e38 ft as a spacing") << 1 << QStringList{"txtDEL_2=1e38"} << distance << "Custom Load Data"
+                                              << "txtDEL_2";
         QTest::newRow("1e999 as wheel 2's load") << 1 << QStringList{"txtDLL_2=1e999"} << wheel << "Wheel Load Data"
                                                  << "txtDLL_2";
-        QTest::newRow("1e308 kN") << 3 << QStringList{"txtDLL_1=1e308"} << wheel << "Wheel Load Data"
+        QTest::newRow("1e308 kN") << 3 << QStringList{"txtDLL_1=1e308"} << wheelKN << "Wheel Load Data"
                                   << "txtDLL_1";
         QTest::newRow("2e36 kN: beyond a float in Lb")
-            << 3 << QStringList{"txtDLL_4=2e36"} << wheel << "Wheel Load Data"
+            << 3 << QStringList{"txtDLL_4=2e36"} << wheelKN << "Wheel Load Data"
             << "txtDLL_4";
         QTest::newRow("spacings first: a negative spacing before a load too large")
             << 1 << QStringList{"txtDLL_1=1e39", "txtDEL_4=-2"} << DistanceMessage << "Custom Load Data"

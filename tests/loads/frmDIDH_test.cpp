@@ -4,7 +4,6 @@
 
 #include "design/iowa.h"
 #include "loads/frmDIDH.h"
-#include "platform/numberbox.h"
 #include "platform/textbox.h"
 #include "leavedialog.h"
 #include "testkit.h"
@@ -179,15 +178,13 @@ void DiametersDialogTest::leaving_data()
                                  << QList<float>{0, 10, 0, 0, -4, 0} << 3 << 0 << Negative << "txtDIDH5";
     QTest::newRow("negatives in 2 and 4, Esc") << 1 << QStringList{"5", "-1", "", "-2", "", ""} << Leave::Esc
                                                << QList<float>{5, -1, 0, -2, 0, 0} << 3 << 0 << Negative << "txtDIDH2";
+    const QString TooLargeIns = "The Diameter is too large: it must not exceed 3.402823E+38 ins.";
     QTest::newRow("1e39 in box 3") << 1 << QStringList{"10", "", "1e39", "", "", ""} << Leave::Calc
-                                   << QList<float>{10, 0, 0, 0, 0, 0} << 3 << 0 << TooLargeMessage("Diameter")
-                                   << "txtDIDH3";
-    QTest::newRow("1e999 in box 6, Iowa")
-        << 1 << QStringList{"10", "", "", "", "", "1e999"} << Leave::GotoIowa << QList<float>{10, 0, 0, 0, 0, 0} << 3
-        << 0 << TooLargeMessage("Diameter") << "txtDIDH6";
+                                   << QList<float>{10, 0, 0, 0, 0, 0} << 3 << 0 << TooLargeIns << "txtDIDH3";
+    QTest::newRow("1e999 in box 6, Iowa") << 1 << QStringList{"10", "", "", "", "", "1e999"} << Leave::GotoIowa
+                                          << QList<float>{10, 0, 0, 0, 0, 0} << 3 << 0 << TooLargeIns << "txtDIDH6";
     QTest::newRow("-1e39 is too large") << 1 << QStringList{"-1e39", "", "", "", "", ""} << Leave::GotoEarth
-                                        << QList<float>{0, 0, 0, 0, 0, 0} << 3 << 0 << TooLargeMessage("Diameter")
-                                        << "txtDIDH1";
+                                        << QList<float>{0, 0, 0, 0, 0, 0} << 3 << 0 << TooLargeIns << "txtDIDH1";
     QTest::newRow("negative before too large") << 1 << QStringList{"", "-3", "4e38", "", "", ""} << Leave::Calc
                                                << QList<float>{0, -3, 0, 0, 0, 0} << 3 << 0 << Negative << "txtDIDH2";
     QTest::newRow("largest float is kept") << 1 << QStringList{"3.4028234e38", "", "", "", "", ""} << Leave::Calc

@@ -4,7 +4,6 @@
 
 #include "loadfixture.h"
 #include "loads/frmDepthX.h"
-#include "platform/numberbox.h"
 
 namespace {
 
@@ -13,6 +12,7 @@ const QString FootStart = "Starting Burial Depth must be at least one foot deep.
 const QString MetreStart = "Starting Burial Depth must be at least 0.31 m deep.";
 const QString EndBelow = "Ending Burial Depth must be at least as deep as the Starting Burial Depth";
 const QString Increment = "Incremental Depth value must be positve";
+const QString TooSmallStep = "Incremental Depth value is too small to advance the depths of this range";
 
 IOWA Started(int depthUnits = 1)
 {
@@ -118,18 +118,35 @@ void DepthTest::continueCases_data()
         << 1 << QStringList{"2", "3", "100"} << "" << 0 << QList<float>{2, 3, 100};
     // An increment that cannot move the last depth would repeat it forever.
     QTest::newRow("increment too small to move a depth")
-        << 1 << QStringList{"2", "30", "0.00000001"} << Increment << 3 << QList<float>{2, 30, 0.00000001f};
-    // Too large for a float, in the box order, before the checks: nothing stored.
+        << 1 << QStringList{"2", "30", "0.00000001"} << TooSmallStep << 3 << QList<float>{2, 30, 0.00000001f};
+    QTest::newRow("a foot cannot move 100000001 ft")
+        << 1 << QStringList{"100000000", "100000001", "1"} << TooSmallStep << 3 << QList<float>{1e8f, 100000001.0f, 1};
+    QTest::newRow("16 ft moves 100000001 ft")
+        << 1 << QStringList{"100000000", "100000001", "16"} << "" << 0 << QList<float>{1e8f, 100000001.0f, 16};
+    // Too large for a float, in the box order, before the checks: nothing
+    // stored. The limit is in the unit typed, the depths being kept in inches.
     QTest::newRow("1e39 in the second box")
-        << 1 << QStringList{"0", "1e39", "2"} << TooLargeMessage("Ending Burial Depth") << 2 << QList<float>{2, 30, 2};
+        << 1 << QStringList{"0", "1e39", "2"}
+        << "The Ending Burial Depth is too large: it must not exceed 2.835686E+37 Ft" << 2 << QList<float>{2, 30, 2};
+    QTest::newRow("1e38 ft overflows in inches")
+        << 1 << QStringList{"1e38", "1e38", "1"}
+        << "The Starting Burial Depth is too large: it must not exceed 2.835686E+37 Ft" << 1 << QList<float>{2, 30, 2};
+    QTest::newRow("2.835686e37 ft, the limit")
+        << 1 << QStringList{"2", "30", "2.835686e37"} << "" << 0 << QList<float>{2, 30, 2.835686e37f};
     QTest::newRow("1e38 m overflows in inches")
-        << 2 << QStringList{"1e38", "1e38", "1"} << TooLargeMessage("Starting Burial Depth") << 1
+        << 2 << QStringList{"1e38", "1e38", "1"}
+        << "The Starting Burial Depth is too large: it must not exceed 8.643171E+36 m" << 1
         << QList<float>{0.5f, 9, 0.5f};
     QTest::newRow("3e38 ft overflows in inches")
-        << 1 << QStringList{"2", "30", "3e38"} << TooLargeMessage("Incremental Depth value") << 3
+        << 1 << QStringList{"2", "30", "3e38"}
+        << "The Incremental Depth value is too large: it must not exceed 2.835686E+37 Ft" << 3
         << QList<float>{2, 30, 2};
-    QTest::newRow("1e999 in the first box") << 1 << QStringList{"1e999", "30", "2"}
-                                            << TooLargeMessage("Starting Burial Depth") << 1 << QList<float>{2, 30, 2};
+    QTest::newRow("1e999 in the first box")
+        << 1 << QStringList{"1e999", "30", "2"}
+        << "The Starting Burial Depth is too large: it must not exceed 2.835686E+37 Ft" << 1 << QList<float>{2, 30, 2};
+    // An increment below the most negative float is not positive either.
+    QTest::newRow("increment -1e39") << 1 << QStringList{"2", "30", "-1e39"} << Increment << 3
+                                     << QList<float>{2, 30, 2};
 }
 
 void DepthTest::continueCases()

@@ -5,7 +5,6 @@
 #include "design/numtext.h"
 #include "loads/frmELoadInfo.h"
 #include "loadfixture.h"
-#include "platform/numberbox.h"
 #include "platform/optionbutton.h"
 #include "platform/textout.h"
 #include "results/resulttables.h"
@@ -182,18 +181,25 @@ void LoadConditionTest::continueCases_data()
                                      << "txtParam7";
     QTest::newRow("negative hidden under Prism: no focus move") << 1 << 2 << "-6" << true << Negative << -6.0f << "-6"
                                                                 << "btnContinue";
-    QTest::newRow("1e39 refused, nothing stored")
-        << 1 << 2 << "1e39" << false << TooLargeMessage("Trench Width") << 12.0f << "1e39"
-        << "txtParam7";
-    QTest::newRow("3e38 in would overflow in mm")
-        << 1 << 2 << "3e38" << false << TooLargeMessage("Trench Width") << 12.0f << "3e38"
-        << "txtParam7";
+    // The limit in the unit typed: a width in inches must also show in mm.
+    const QString tooLargeIns = "The Trench Width is too large: it must not exceed 1.339694E+37 ins.";
+    const QString tooLargeMm = "The Trench Width is too large: it must not exceed 3.402823E+38 mm";
+    QTest::newRow("1e39 refused, nothing stored") << 1 << 2 << "1e39" << false << tooLargeIns << 12.0f << "1e39"
+                                                  << "txtParam7";
+    QTest::newRow("3e38 in would overflow in mm") << 1 << 2 << "3e38" << false << tooLargeIns << 12.0f << "3e38"
+                                                  << "txtParam7";
+    QTest::newRow("2e37 in would overflow in mm") << 1 << 2 << "2e37" << false << tooLargeIns << 12.0f << "2e37"
+                                                  << "txtParam7";
+    QTest::newRow("1.339694e37 in, the limit")
+        << 1 << 2 << "1.339694e37" << false << "" << 1.339694e37f << "13396940000000000000000000000000000000"
+        << "";
+    QTest::newRow("1e39 mm") << 2 << 2 << "1e39" << false << tooLargeMm << 12.0f << "1e39"
+                             << "txtParam7";
     QTest::newRow("3e38 mm fits") << 2 << 2 << "3e38" << false << "" << 3e38f / mm
                                   << "300000000000000000000000000000000000000"
                                   << "";
-    QTest::newRow("1e39 hidden under Prism")
-        << 1 << 2 << "1e39" << true << TooLargeMessage("Trench Width") << 12.0f << "1e39"
-        << "btnContinue";
+    QTest::newRow("1e39 hidden under Prism") << 1 << 2 << "1e39" << true << tooLargeIns << 12.0f << "1e39"
+                                             << "btnContinue";
 }
 
 void LoadConditionTest::continueCases()

@@ -231,6 +231,16 @@ void ImpactDialogTest::continueStoresThenChecks_data()
         << QStringList{"1", "1", "-1"} << Press::Esc << QList<double>{1, 1, -1} << NotPositive << "txtDIF_3";
     QTest::newRow("no number in boxes 2 and 3, Enter")
         << QStringList{"1", "abc", ""} << Press::Enter << QList<double>{1, 0, 0} << NotPositive << "txtDIF_2";
+    // Positive only where the two decimals the value shows in are.
+    QTest::newRow("0.004 shows 0.00") << QStringList{"1.35", "0.004", "1"} << Press::Click
+                                      << QList<double>{1.35, 0.004, 1} << NotPositive << "txtDIF_2";
+    QTest::newRow("1e-45 shows 0.00") << QStringList{"1e-45", "1", "1"} << Press::Enter << QList<double>{1e-45, 1, 1}
+                                      << NotPositive << "txtDIF_1";
+    QTest::newRow("0.0049999999 shows 0.00") << QStringList{"1", "1", "0.0049999999"} << Press::Click
+                                             << QList<double>{1, 1, 0.0049999999} << NotPositive << "txtDIF_3";
+    QTest::newRow("0.005 shows 0.01") << QStringList{"0.005", "1", "1"} << Press::Click << QList<double>{0.005, 1, 1}
+                                      << ""
+                                      << "";
 
     // Beyond a float: that box stored nothing, the others are stored.
     const QString tooLarge = TooLargeMessage("Impact Factor");
@@ -238,8 +248,9 @@ void ImpactDialogTest::continueStoresThenChecks_data()
         << QStringList{"1e999", "0", "1"} << Press::Click << QList<double>{1.35, 0, 1} << tooLarge << "txtDIF_1";
     QTest::newRow("1e308 in box 2") << QStringList{"1.5", "1e308", "1"} << Press::Enter << QList<double>{1.5, 1.15, 1}
                                     << tooLarge << "txtDIF_2";
+    // Below the most negative float: not positive, and nothing stored.
     QTest::newRow("-1e39 in box 3, Esc") << QStringList{"2", "2", "-1e39"} << Press::Esc << QList<double>{2, 2, 1.0}
-                                         << tooLarge << "txtDIF_3";
+                                         << NotPositive << "txtDIF_3";
     QTest::newRow("zero before too large")
         << QStringList{"0", "1e39", "1"} << Press::Click << QList<double>{0, 1.15, 1} << NotPositive << "txtDIF_1";
 }

@@ -16,7 +16,6 @@
 #include "loadfixture.h"
 #include "loads/frmEarthLdParms.h"
 #include "loads/frmLiveMenu.h"
-#include "platform/numberbox.h"
 #include "platform/optionbutton.h"
 #include "platform/programfolder.h"
 #include "platform/textbox.h"
@@ -39,6 +38,9 @@ const QString WheelNegative = "The Wheel Load must be a non-negative value";
 const QString LengthNegative = "The Distance must be a non-negative value";
 const QString LengthNotPositive =
     "The Effective Length must be a positive value when a Single Wheel or a Custom Load is added.";
+// The largest values the boxes take, in the units typed (Lb, Ft).
+const QString WheelTooLargeLb = "The Wheel Load is too large: it must not exceed 3.402823E+38 Lb";
+const QString LengthTooLargeFt = "The Effective Length is too large: it must not exceed 2.835686E+37 Ft";
 
 const char* const TypeNames[7] = {"", "optSingle", "optTwin", "optH20", "optE80", "optAirport", "optCustom"};
 // 16000 lb in kg, as the box shows it and as leaving the box stores it.
@@ -686,6 +688,20 @@ void LiveMenuTest::leaving_data()
         << "0" << Leave::Add << LengthNotPositive << TypeTitle << "txtDEL_1" << 16000.0 << 0.0 << 2;
     QTest::newRow("custom, length 0") << Setup{6, 2, 1, 1, 16000, 36, 1} << none << "0" << Leave::Enter
                                       << LengthNotPositive << TypeTitle << "txtDEL_1" << 16000.0 << 0.0 << 2;
+    // A length is positive only where the one decimal it opens with shows it.
+    QTest::newRow("single wheel, 0.04 ft shows 0.0")
+        << Setup{1} << "16000"
+        << "0.04" << Leave::Add << LengthNotPositive << TypeTitle << "txtDEL_1" << 16000.0 << 0.04 * 12 << 2;
+    QTest::newRow("custom, 0.0001 ft shows 0.0")
+        << Setup{6, 2, 1, 1, 16000, 36, 1} << none << "0.0001" << Leave::Enter << LengthNotPositive << TypeTitle
+        << "txtDEL_1" << 16000.0 << 0.0001 * 12 << 2;
+    QTest::newRow("single wheel, 0.04 m shows 0.0") << Setup{1, 2, 1, 2} << "16000"
+                                                    << "0.04" << Leave::Add << LengthNotPositive << TypeTitle
+                                                    << "txtDEL_1" << 16000.0 << 0.04 * double(39.37008f) << 2;
+    QTest::newRow("single wheel, 0.05 ft shows 0.1") << Setup{1} << "16000"
+                                                     << "0.05" << Leave::Add << ""
+                                                     << ""
+                                                     << "" << 16000.0 << 0.05 * 12 << 2;
     QTest::newRow("single wheel, length 0, Cancel") << Setup{1} << "16000"
                                                     << "0" << Leave::Cancel << ""
                                                     << ""
@@ -694,21 +710,29 @@ void LiveMenuTest::leaving_data()
                                             << ""
                                             << "" << 16000.0 << 0.0 << 2;
     // No float holds these: nothing is stored, the box keeps the focus.
-    const QString wheelTooLarge = TooLargeMessage("Wheel Load");
-    const QString lengthTooLarge = TooLargeMessage("Effective Length");
+    // The limit is in the unit typed: the record holds lb and inches.
+    const QString wheelTooLarge = WheelTooLargeLb;
+    const QString wheelTooLargeKN = "The Wheel Load is too large: it must not exceed 1.513644E+36 kN";
+    const QString lengthTooLargeM = "The Effective Length is too large: it must not exceed 8.643171E+36 m";
     QTest::newRow("1e999 Lb") << Setup{1} << "1e999" << none << Leave::Add << wheelTooLarge << WheelTitle << "txtDLL_1"
                               << 16000.0 << 36.0 << 2;
     QTest::newRow("-1e39 Lb, Cancel") << Setup{1} << "-1e39" << none << Leave::Cancel << wheelTooLarge << WheelTitle
                                       << "txtDLL_1" << 16000.0 << 36.0 << 1;
-    QTest::newRow("1e308 kN") << Setup{1, 2, 3} << "1e308" << none << Leave::Enter << wheelTooLarge << WheelTitle
+    QTest::newRow("1e308 kN") << Setup{1, 2, 3} << "1e308" << none << Leave::Enter << wheelTooLargeKN << WheelTitle
                               << "txtDLL_1" << 16000.0 << 36.0 << 2;
-    QTest::newRow("1e37 kN, beyond a float in lb") << Setup{1, 2, 3} << "1e37" << none << Leave::Add << wheelTooLarge
+    QTest::newRow("1e37 kN, beyond a float in lb") << Setup{1, 2, 3} << "1e37" << none << Leave::Add << wheelTooLargeKN
                                                    << WheelTitle << "txtDLL_1" << 16000.0 << 36.0 << 2;
+    QTest::newRow("1.513644e36 kN, the limit") << Setup{1, 2, 3} << "1.513644e36" << none << Leave::Add << ""
+                                               << ""
+                                               << "" << 1.513644e36 * double(224.81f) << 36.0 << 2;
     QTest::newRow("1e308 m") << Setup{1, 2, 1, 2} << "16000"
-                             << "1e308" << Leave::Add << lengthTooLarge << LengthTitle << "txtDEL_1" << 16000.0 << 36.0
+                             << "1e308" << Leave::Add << lengthTooLargeM << LengthTitle << "txtDEL_1" << 16000.0 << 36.0
                              << 2;
     QTest::newRow("1e38 m, beyond a float in inches")
-        << Setup{6, 2, 1, 2, 16000, 36, 1} << none << "1e38" << Leave::Enter << lengthTooLarge << LengthTitle
+        << Setup{6, 2, 1, 2, 16000, 36, 1} << none << "1e38" << Leave::Enter << lengthTooLargeM << LengthTitle
+        << "txtDEL_1" << 16000.0 << 36.0 << 2;
+    QTest::newRow("1e38 ft, beyond a float in inches")
+        << Setup{6, 2, 1, 1, 16000, 36, 1} << none << "1e38" << Leave::Enter << LengthTooLargeFt << LengthTitle
         << "txtDEL_1" << 16000.0 << 36.0 << 2;
     QTest::newRow("too large before negative")
         << Setup{1} << "1e999"
@@ -779,13 +803,12 @@ void LiveMenuTest::hiddenBoxTooLarge_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("shownAgain");
-    QTest::newRow("length, hidden by 2 trucks")
-        << "txtDEL_1"
-        << "1e39"
-        << "optTwin" << TooLargeMessage("Effective Length") << LengthTitle << "3.00";
+    QTest::newRow("length, hidden by 2 trucks") << "txtDEL_1"
+                                                << "1e39"
+                                                << "optTwin" << LengthTooLargeFt << LengthTitle << "3.00";
     QTest::newRow("wheel, hidden by H20") << "txtDLL_1"
                                           << "1e39"
-                                          << "optH20" << TooLargeMessage("Wheel Load") << WheelTitle << "16000";
+                                          << "optH20" << WheelTooLargeLb << WheelTitle << "16000";
 }
 
 // A box that a type hid cannot be corrected: its refusal shows the stored
@@ -832,7 +855,7 @@ void LiveMenuTest::changeImpactFactor_data()
     QTest::newRow("stored, then on to Add Live Load") << "20000"
                                                       << ""
                                                       << "btnAddLive";
-    QTest::newRow("refused after the dialog") << "1e39" << TooLargeMessage("Wheel Load") << "txtDLL_1";
+    QTest::newRow("refused after the dialog") << "1e39" << WheelTooLargeLb << "txtDLL_1";
 }
 
 void LiveMenuTest::changeImpactFactor()
@@ -998,7 +1021,7 @@ void LiveMenuTest::seeCustomDataRefusesAnUnstorableBox()
         PressButton(dlg, "btnRedisplayLL");
         QCOMPARE(probe.shown, 0);
         QCOMPARE(int(msgs.shown.size()), 1);
-        QCOMPARE(msgs.shown[0].text, TooLargeMessage("Effective Length"));
+        QCOMPARE(msgs.shown[0].text, QString("The Effective Length is too large: it must not exceed 8.643171E+36 m"));
         QCOMPARE(msgs.shown[0].title, LengthTitle);
         QCOMPARE(Focused(), QString("txtDEL_1"));
         QCOMPARE(d.WheelDistIn[1], 36.0);

@@ -205,9 +205,12 @@ void BackfillTest::continueCases_data()
                                                    << "0.0001";
     // Too large for a float: refused before the checks, nothing stored, the
     // boxes keep what was typed.
+    // The limit in the unit typed: a weight in Lb / Ft ^ 3 must also show in
+    // kg / m ^ 3.
+    const QString tooLargeLb =
+        "The Unit Weight Of Soil value is too large: it must not exceed 2.124313E+37 Lb / Ft ^ 3";
     QTest::newRow("weight 1e39") << 1 << "1e39"
-                                 << "0" << TooLargeMessage("Unit Weight Of Soil value") << "txtWtNP2_9" << 120.0f
-                                 << 0.165f << "1e39"
+                                 << "0" << tooLargeLb << "txtWtNP2_9" << 120.0f << 0.165f << "1e39"
                                  << "0";
     QTest::newRow("kappa-mu 1e39") << 2 << "-5"
                                    << "1e39" << TooLargeMessage("Kappa-Mu product") << "txtMuNP2_9"
@@ -215,8 +218,18 @@ void BackfillTest::continueCases_data()
                                    << "1e39";
     QTest::newRow("3e38 lb/ft3 would overflow in kg/m3")
         << 1 << "3e38"
-        << "0.2" << TooLargeMessage("Unit Weight Of Soil value") << "txtWtNP2_9" << 120.0f << 0.165f << "3e38"
+        << "0.2" << tooLargeLb << "txtWtNP2_9" << 120.0f << 0.165f << "3e38"
         << "0.2";
+    QTest::newRow("1e39 kg/m3")
+        << 2 << "1e39"
+        << "0.2"
+        << "The Unit Weight Of Soil value is too large: it must not exceed 3.402823E+38 kg / m ^ 3"
+        << "txtWtNP2_9" << 1922.0f / 16.01846f << 0.165f << "1e39"
+        << "0.2";
+    QTest::newRow("kappa-mu -1e39 is not positive")
+        << 1 << "120"
+        << "-1e39" << MuNotPositive << "txtMuNP2_9" << 120.0f << 0.165f << "120"
+        << "-1e39";
 }
 
 void BackfillTest::continueCases()
