@@ -295,3 +295,10 @@ bool PrinterTextOut::SendHeld()
         if (state_ == State::Failed || !HandOver(bytes, pages)) return false;
     return state_ != State::Failed;
 }
+
+void PrinterTextOut::DropDocuments()
+{
+    held_.clear();
+    if (state_ == State::Printing) AbortJob(QString());
+    TextOut::EndDoc();
+}

@@ -64,6 +64,9 @@ public:
     // Hands over the documents held; false when one of them failed (now or
     // earlier); those after it are not sent.
     bool SendHeld();
+    // Gives up the document being drawn and the documents held: nothing of
+    // them is sent, and the next output begins a new document.
+    void DropDocuments();
 
     // The image of a form's client area, at its true size (its pixels at the
     // screen's dots per inch, shrunk only where the printable area is

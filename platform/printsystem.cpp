@@ -53,7 +53,7 @@ struct SocketId {
 
 SocketId IdOf(int fd)
 {
-    struct stat info{};
+    struct stat info {};
     if (fd < 0 || fstat(fd, &info) != 0) return {};
     return {info.st_dev, info.st_ino};
 }
@@ -208,10 +208,7 @@ QPageSize PageOfMedia(const char* media)
     return page.isValid() ? page : QPageSize(QPageSize::Letter);
 }
 
-QByteArray PrinterUri(const QString& printer)
-{
-    return "ipp://localhost/printers/" + QUrl::toPercentEncoding(printer);
-}
+QByteArray PrinterUri(const QString& printer) { return "ipp://localhost/printers/" + QUrl::toPercentEncoding(printer); }
 
 // Asks one question on the connection; nullptr when it got no usable
 // answer, with found filled in as the failure. A "not found" answer is an
@@ -370,8 +367,9 @@ QString SendPrintJob(const QString& printer, const QByteArray& document)
     Connection connection(PrintJobWait());
     if (!connection.Get()) {
         if (connection.Expired())
-            return QStringLiteral("The print system (%1) did not answer when asked for a connection, so the job for "
-                                  "%2 was not sent.")
+            return QStringLiteral(
+                       "The print system (%1) did not answer when asked for a connection, so the job for "
+                       "%2 was not sent.")
                 .arg(connection.Server(), label);
         return QStringLiteral("The print system could not be reached (%1: %2), so the job for %3 was not sent.")
             .arg(connection.Server(), connection.Reason(), label);
@@ -412,11 +410,13 @@ QString SendPrintJob(const QString& printer, const QByteArray& document)
         }
         if (connection.Expired()) {
             if (!whole)
-                return QStringLiteral("The print system (%1) stopped taking the job for %2 before all of it was "
-                                      "sent; nothing was printed.")
+                return QStringLiteral(
+                           "The print system (%1) stopped taking the job for %2 before all of it was "
+                           "sent; nothing was printed.")
                     .arg(connection.Server(), label);
-            return QStringLiteral("The print system (%1) did not answer once the job for %2 was sent; the job may "
-                                  "not have been printed.")
+            return QStringLiteral(
+                       "The print system (%1) did not answer once the job for %2 was sent; the job may "
+                       "not have been printed.")
                 .arg(connection.Server(), label);
         }
         if ((status == HTTP_STATUS_UNAUTHORIZED || status == HTTP_STATUS_UPGRADE_REQUIRED) && attempt < 3) continue;
@@ -425,8 +425,9 @@ QString SendPrintJob(const QString& printer, const QByteArray& document)
         const int code = httpError(http);
         const QString why = code ? QString::fromLocal8Bit(std::strerror(code))
                                  : Text(cupsLastErrorString(), QStringLiteral("no reason was given"));
-        return QStringLiteral("The connection to the print system (%1) broke while the job for %2 was sent (%3); "
-                              "the job may not have been printed.")
+        return QStringLiteral(
+                   "The connection to the print system (%1) broke while the job for %2 was sent (%3); "
+                   "the job may not have been printed.")
             .arg(connection.Server(), label, why);
     }
 }
