@@ -392,7 +392,7 @@ private slots:
             [&](QWidget* window) {
                 shownAt = clock.elapsed();
                 progress = Child<QLabel>(window, "lblProgress")->text();
-                Shoot(window, "print-progress");
+                Shoot(window, "print-progress.png");
                 inTemp = Entries(temp.path());
                 QTest::mouseClick(Child<QPushButton>(window, "btnCancel"), Qt::LeftButton);
                 cancelledAt = clock.elapsed();
