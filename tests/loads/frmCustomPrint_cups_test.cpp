@@ -167,30 +167,27 @@ private slots:
     void printScreenThroughAFakeScheduler_data()
     {
         using Way = FakeScheduler::Way;
-        QTest::addColumn<int>("questions");  // FakeScheduler::Way
-        QTest::addColumn<int>("job");
+        using Plan = FakeScheduler::Plan;
+        QTest::addColumn<Plan>("plan");
         QTest::addColumn<QString>("message");  // %1: the scheduler's socket; empty: printed
-        QTest::newRow("answers in chunks") << int(Way::Chunked) << int(Way::Chunked) << QString();
+        QTest::newRow("answers in chunks") << Plan{Way::Chunked, Way::Chunked} << QString();
         QTest::newRow("no answer to a question")
-            << int(Way::Never) << int(Way::AtOnce)
+            << Plan{Way::Never, Way::AtOnce}
             << "The print system (%1) did not answer when asked for its printers, so the custom live load data "
                "cannot be printed.";
         QTest::newRow("the job answered a byte at a time")
-            << int(Way::AtOnce) << int(Way::Trickle)
+            << Plan{Way::AtOnce, Way::Trickle}
             << "The print system (%1) did not answer once the job for the printer \"fake\" was sent; the job may "
                "not have been printed.";
     }
 
     void printScreenThroughAFakeScheduler()
     {
-        QFETCH(int, questions);
-        QFETCH(int, job);
+        QFETCH(FakeScheduler::Plan, plan);
         QFETCH(QString, message);
-        FakeScheduler fake({FakeScheduler::Way(questions), FakeScheduler::Way(job)});
+        FakeScheduler fake(plan);
         QVERIFY(fake.Start());
-        SetPrintServerForTests(fake.Socket());
-        SetPrintSystemWaitForTests(1);
-        const bool inTheJob = questions != int(FakeScheduler::Way::Never);
+        fake.Use();
         IOWA d = Record();
         MsgRecorder messages;
         QElapsedTimer clock;
@@ -198,16 +195,15 @@ private slots:
         QCOMPARE(PrintScreen(d), QString("btnContinue"));
         const qint64 took = clock.elapsed();
 
-        QCOMPARE(fake.Jobs(), inTheJob ? 1 : 0);
+        QCOMPARE(fake.Jobs(), fake.ReachesTheJob() ? 1 : 0);
         QCOMPARE(fake.QuestionCursor(), int(Qt::WaitCursor));
-        if (inTheJob) QCOMPARE(fake.JobCursor(), int(Qt::WaitCursor));
+        if (fake.ReachesTheJob()) QCOMPARE(fake.JobCursor(), int(Qt::WaitCursor));
         if (message.isEmpty()) {
             QVERIFY2(messages.shown.empty(), qPrintable(messages.shown.empty() ? QString() : messages.shown[0].text));
             QVERIFY(fake.LastDocument().trimmed().endsWith("%%EOF"));
             return;
         }
-        const double deadline = (inTheJob ? PrintJobWait() : PrintSystemWait()) * 1000;
-        QVERIFY2(took >= deadline * 0.9 && took < deadline + 2000, qPrintable(QString::number(took)));
+        QVERIFY2(took >= fake.Deadline() * 0.9 && took < fake.Deadline() + 2000, qPrintable(QString::number(took)));
         QCOMPARE(messages.shown.size(), std::size_t(1));
         QCOMPARE(messages.shown[0].text, message.arg(fake.Socket()));
         QCOMPARE(messages.shown[0].title, QString("Print Screen"));

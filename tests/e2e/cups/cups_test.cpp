@@ -306,8 +306,7 @@ private slots:
 
     void slowSchedulerIsGivenUpAtItsDeadline_data()
     {
-        QTest::addColumn<int>("questions");  // FakeScheduler::Way
-        QTest::addColumn<int>("job");
+        QTest::addColumn<FakeScheduler::Plan>("plan");
         QTest::addColumn<QString>("message");  // %1: the scheduler's socket
         const QString question = QStringLiteral(
             "The print system (%1) did not answer when asked for its printers, so the results cannot "
@@ -316,25 +315,21 @@ private slots:
             "The print system (%1) did not answer once the job for the printer \"fake\" was sent; the job may not "
             "have been printed.");
         using Way = FakeScheduler::Way;
-        QTest::newRow("no answer to a question") << int(Way::Never) << int(Way::AtOnce) << question;
-        QTest::newRow("a question answered a byte at a time") << int(Way::Trickle) << int(Way::AtOnce) << question;
-        QTest::newRow("a question answered a byte at a time, fast")
-            << int(Way::FastTrickle) << int(Way::AtOnce) << question;
-        QTest::newRow("no answer to the job") << int(Way::AtOnce) << int(Way::Never) << job;
-        QTest::newRow("the job answered a byte at a time") << int(Way::AtOnce) << int(Way::Trickle) << job;
+        using Plan = FakeScheduler::Plan;
+        QTest::newRow("no answer to a question") << Plan{Way::Never, Way::AtOnce} << question;
+        QTest::newRow("a question answered a byte at a time") << Plan{Way::Trickle, Way::AtOnce} << question;
+        QTest::newRow("a question answered a byte at a time, fast") << Plan{Way::FastTrickle, Way::AtOnce} << question;
+        QTest::newRow("no answer to the job") << Plan{Way::AtOnce, Way::Never} << job;
+        QTest::newRow("the job answered a byte at a time") << Plan{Way::AtOnce, Way::Trickle} << job;
     }
 
     void slowSchedulerIsGivenUpAtItsDeadline()
     {
-        QFETCH(int, questions);
-        QFETCH(int, job);
+        QFETCH(FakeScheduler::Plan, plan);
         QFETCH(QString, message);
-        FakeScheduler fake({FakeScheduler::Way(questions), FakeScheduler::Way(job)});
+        FakeScheduler fake(plan);
         QVERIFY(fake.Start());
-        SetPrintServerForTests(fake.Socket());
-        SetPrintSystemWaitForTests(1);
-        const bool inTheJob = questions == int(FakeScheduler::Way::AtOnce);
-        const double deadline = (inTheJob ? PrintJobWait() : PrintSystemWait()) * 1000;
+        fake.Use();
 
         IOWA d = StartRecord({12, 24});
         MsgRecorder messages;
@@ -344,22 +339,22 @@ private slots:
         const qint64 took = clock.elapsed();
 
         // Free again at the deadline, not before and not much later.
-        QVERIFY2(took >= deadline * 0.9 && took < deadline + 1500, qPrintable(QString::number(took)));
+        QVERIFY2(took >= fake.Deadline() * 0.9 && took < fake.Deadline() + 1500, qPrintable(QString::number(took)));
         QCOMPARE(messages.shown.size(), std::size_t(1));
         QCOMPARE(messages.shown[0].text, message.arg(fake.Socket()));
         QCOMPARE(messages.shown[0].title, QStringLiteral("Print Output"));
         QCOMPARE(messages.shown[0].icon, MsgIcon::Error);
-        QCOMPARE(fake.Jobs(), inTheJob ? 1 : 0);
+        QCOMPARE(fake.Jobs(), fake.ReachesTheJob() ? 1 : 0);
         // The wait cursor while the print system was waited for.
         QCOMPARE(fake.QuestionCursor(), int(Qt::WaitCursor));
-        if (inTheJob) QCOMPARE(fake.JobCursor(), int(Qt::WaitCursor));
+        if (fake.ReachesTheJob()) QCOMPARE(fake.JobCursor(), int(Qt::WaitCursor));
     }
 
     void chunkedAnswersAreRead()
     {
         FakeScheduler fake({FakeScheduler::Way::Chunked, FakeScheduler::Way::Chunked});
         QVERIFY(fake.Start());
-        SetPrintServerForTests(fake.Socket());
+        fake.Use();
         IOWA d = StartRecord({12, 24});
         MsgRecorder messages;
         PrintResults(d);

@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QMetaType>
 #include <QString>
 #include <QTemporaryDir>
 #include <atomic>
@@ -27,6 +28,8 @@
 #include <thread>
 #include <unistd.h>
 #include <vector>
+
+#include "platform/printsystem.h"
 
 class FakeScheduler {
 public:
@@ -68,6 +71,19 @@ public:
     }
 
     QString Socket() const { return path_; }
+
+    // The program asks this scheduler from now on, with a bound of 1 s a
+    // question (and so 3 s a job): the byte-at-a-time answers are timed
+    // for it.
+    void Use() const
+    {
+        SetPrintServerForTests(path_);
+        SetPrintSystemWaitForTests(1);
+    }
+    // Whether the program gets as far as the job, and the milliseconds after
+    // which it must give up the print.
+    bool ReachesTheJob() const { return plan_.questions == Way::AtOnce || plan_.questions == Way::Chunked; }
+    double Deadline() const { return (ReachesTheJob() ? PrintJobWait() : PrintSystemWait()) * 1000; }
 
     // Print-Job requests whose document came whole, and the last document.
     int Jobs() const { return jobs_; }
@@ -295,3 +311,5 @@ private:
     std::atomic<int> questionCursor_{-2};
     std::atomic<int> jobCursor_{-2};
 };
+
+Q_DECLARE_METATYPE(FakeScheduler::Plan)
