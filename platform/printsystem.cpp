@@ -267,8 +267,8 @@ PrintQueues FindPrinters()
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-name");
     ipp_t* answer = Ask(connection, request, QStringLiteral("its printers"), found);
     if (!answer) return found;
-    for (ipp_attribute_t* a = ippFindAttribute(answer, "printer-name", IPP_TAG_NAME); a;
-         a = ippFindNextAttribute(answer, "printer-name", IPP_TAG_NAME))
+    for (ipp_attribute_t* a = ippFindAttribute(answer, "printer-name", IPP_TAG_ZERO); a;
+         a = ippFindNextAttribute(answer, "printer-name", IPP_TAG_ZERO))
         found.printers << QString::fromUtf8(ippGetString(a, 0, nullptr));
     ippDelete(answer);
     if (found.printers.isEmpty()) {
