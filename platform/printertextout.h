@@ -1,6 +1,6 @@
 // Text output on paper: the pages of a document are drawn as a PDF, which is
-// handed to the system's print system (CUPS) as one job or, for tests and
-// benchmarks, written to PDF files.
+// handed to the system's print system (CUPS, platform/printsystem.h) as one
+// job or, for tests and benchmarks, written to PDF files.
 //
 // Coordinates are dots (device pixels, 600 per inch) of the printable area,
 // font sizes are points. A document (a print job) begins with the first
@@ -8,19 +8,17 @@
 // over and the next output begins a new one whose page number starts at 1. A
 // text that would run below the printable area goes to the top of a new page.
 //
-// A document is drawn in memory and written to its file in one piece; it is
-// handed over only when it came out whole and its file holds all of it. A job
-// is never sent in part: when it cannot be begun, a page cannot be started or
-// the document cannot be written, nothing of it reaches the printer. The
-// first failure is kept (Failed, Failure) and every later output of this
-// object is dropped, so one report gives one message at most.
-//
-// Every question to the print system, and every wait for its answer, ends
-// after PrintSystemWait() seconds at most, so a scheduler that does not
-// answer never holds the program for longer.
+// A document is drawn in memory and goes from there to the print system (or
+// to its file in one piece); no file is written for a job. It is handed over
+// only when it came out whole. A job is never sent in part: when it cannot
+// be begun, a page cannot be started or the document did not come out whole,
+// nothing of it reaches the printer. The first failure is kept (Failed,
+// Failure) and every later output of this object is dropped, so one report
+// gives one message at most.
 #pragma once
 
 #include <QBuffer>
+#include <QByteArray>
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
@@ -30,43 +28,12 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
+#include "platform/printsystem.h"
 #include "platform/textout.h"
 
-class QTemporaryDir;
 class QWidget;
-
-// Seconds that any one wait on the print system may last.
-double PrintSystemWait();
-// Tests: another bound; 0 or less restores the program's own.
-void SetPrintSystemWaitForTests(double seconds);
-// Tests: the scheduler asked from now on (a socket path or "host:port");
-// empty goes back to the one the settings and the environment name.
-void SetPrintServerForTests(const QString& server);
-
-// The printers of the print system and its default one.
-struct PrintQueues {
-    enum class Outcome {
-        Found,        // a default printer, in printer
-        NoDefault,    // printers, but none is the default
-        NoPrinters,   // the scheduler knows no printer
-        Unreachable,  // no scheduler could be reached (reason says why)
-        NoAnswer,     // the scheduler did not answer in time
-        NoClient,     // the print system's client library is missing
-    };
-    Outcome outcome = Outcome::NoClient;
-    QString reason;
-    QString printer;       // the default printer's name
-    QPageSize page;        // its default paper (Letter when it names none)
-    QStringList printers;  // every printer's name
-};
-
-// Asks the print system for its printers and the default one.
-PrintQueues FindPrinters();
-
-// Why the default printer cannot be used for `what` (for instance "the
-// results"), in one sentence; empty when it can.
-QString PrinterProblem(const PrintQueues& queues, const QString& what);
 
 class PrinterTextOut : public TextOut {
 public:
@@ -89,6 +56,17 @@ public:
 
     // Hands the document over; false when it failed (now or earlier).
     bool EndDoc() override;
+
+    // From now on a document that EndDoc finished waits in memory, and only
+    // SendHeld hands the documents over, in their order: a print that is
+    // given up before its end (the object destroyed first) sends nothing.
+    void HoldDocuments() { hold_ = true; }
+    // Hands over the documents held; false when one of them failed (now or
+    // earlier); those after it are not sent.
+    bool SendHeld();
+    // Gives up the document being drawn and the documents held: nothing of
+    // them is sent, and the next output begins a new document.
+    void DropDocuments();
 
     // The image of a form's client area, at its true size (its pixels at the
     // screen's dots per inch, shrunk only where the printable area is
@@ -135,7 +113,8 @@ private:
     void Fail(const QString& sentence);
     void AbortJob(const QString& sentence);
     void Discard();
-    bool WriteDocument(QString* why);
+    bool WriteDocument(const QByteArray& bytes, QString* why);
+    bool HandOver(const QByteArray& bytes, int pages);
     QString DocumentPath() const;
     QString PrinterLabel() const;
 
@@ -143,14 +122,16 @@ private:
     QString printerName_;
     QString pdfPath_;
     QPageLayout layout_;
-    std::unique_ptr<QTemporaryDir> spool_;
     // Measures for the metrics; never drawn on.
     QBuffer measureBuffer_;
     QPdfWriter measure_;
-    // The document being drawn, and its file.
+    // The document being drawn, and its file (PDF output only).
     std::unique_ptr<QBuffer> pages_;
     std::unique_ptr<QPdfWriter> writer_;
     std::unique_ptr<QFile> file_;
+    // Documents finished and held back, with their pages.
+    bool hold_ = false;
+    std::vector<std::pair<QByteArray, int>> held_;
     QPainter painter_;
     State state_ = State::Idle;
     QString failure_;

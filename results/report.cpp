@@ -1,13 +1,23 @@
 #include "results/report.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QString>
+#include <memory>
 #include <string>
 
 #include "design/units.h"
 #include "engine/engine.h"
+#include "platform/controls.h"
+#include "platform/fonts.h"
 #include "platform/msgbox.h"
 #include "platform/printertextout.h"
 #include "platform/textout.h"
+#include "platform/twips.h"
 #include "results/reportheaders.h"
 #include "results/tabletext.h"
 
@@ -19,6 +29,135 @@ TextOut*& TestOutput()
 {
     static TextOut* out = nullptr;
     return out;
+}
+
+// The progress of a print on paper. A print that takes longer than about a
+// second shows how far it is, pages drawn of the pages to come, in a window
+// of its own with a Cancel button, modal over every screen; until then
+// nothing is shown and no event is handled, as in any short command. The
+// pages to come are reckoned from the rows still to print at the rows per
+// page so far.
+class PrintProgress {
+public:
+    PrintProgress(QWidget* owner, qint64 rows) : owner_(owner), rows_(std::max<qint64>(rows, 1)) { clock_.start(); }
+    ~PrintProgress()
+    {
+        // Back to the wait cursor, for the sending.
+        if (dialog_) QApplication::changeOverrideCursor(Qt::WaitCursor);
+    }
+    PrintProgress(const PrintProgress&) = delete;
+    PrintProgress& operator=(const PrintProgress&) = delete;
+
+    // A row has been drawn on out; false once the print is cancelled.
+    bool RowDrawn(const TextOut& out)
+    {
+        ++done_;
+        if (out.Page() != page_) {
+            sheets_ += out.Page() > page_ ? out.Page() - page_ : 1;  // a new document begins at page 1
+            page_ = out.Page();
+        }
+        const qint64 now = clock_.elapsed();
+        if (!dialog_) {
+            // Shown once the print has taken half a second and will take a
+            // second in all, or has taken a second.
+            if (now < 500 || (now < 1000 && now * rows_ / done_ < 1000)) return true;
+            Show();
+        } else if (now - shown_ < 50) {
+            return !cancelled_;
+        }
+        shown_ = now;
+        const qint64 pages = std::max<qint64>(sheets_, (sheets_ * rows_ + done_ - 1) / done_);
+        lblProgress_->setText(QStringLiteral("Drawing page %1 of %2 of the report.").arg(sheets_).arg(pages));
+        barProgress_->setRange(0, static_cast<int>(std::min<qint64>(pages, 1 << 30)));
+        barProgress_->setValue(static_cast<int>(std::min<qint64>(sheets_, 1 << 30)));
+        QApplication::processEvents();
+        return !cancelled_;
+    }
+
+    bool Cancelled() const { return cancelled_; }
+
+private:
+    void Show()
+    {
+        dialog_ = std::make_unique<QDialog>(owner_);
+        dialog_->setObjectName(QStringLiteral("dlgPrintProgress"));
+        dialog_->setWindowTitle(kTitle);
+        dialog_->setWindowModality(Qt::ApplicationModal);
+        dialog_->setFont(MakeFont(QStringLiteral("MS Sans Serif"), 8.25, false));
+        dialog_->setFixedSize(TwipsToPixels(4800), TwipsToPixels(1620));
+        lblProgress_ = MakeLabel(dialog_.get(), QStringLiteral("lblProgress"), QString(), 240, 120, 4320, 375);
+        barProgress_ = new QProgressBar(dialog_.get());
+        barProgress_->setObjectName(QStringLiteral("barProgress"));
+        barProgress_->setTextVisible(false);
+        PlaceTwips(barProgress_, 240, 555, 4320, 300);
+        QPushButton* cancel =
+            MakeButton(dialog_.get(), QStringLiteral("btnCancel"), QStringLiteral("Cancel"), 1800, 1035, 1215, 375);
+        cancel->setDefault(true);
+        QObject::connect(cancel, &QPushButton::clicked, dialog_.get(), [this] { cancelled_ = true; });
+        // Esc and the close box cancel as the button does.
+        QObject::connect(dialog_.get(), &QDialog::rejected, dialog_.get(), [this] { cancelled_ = true; });
+        dialog_->show();
+        // The pointer aims at Cancel while the progress shows.
+        QApplication::changeOverrideCursor(Qt::ArrowCursor);
+    }
+
+    QWidget* owner_;
+    const qint64 rows_;
+    qint64 done_ = 0;
+    qint64 sheets_ = 1;
+    int page_ = 1;
+    QElapsedTimer clock_;
+    qint64 shown_ = 0;
+    std::unique_ptr<QDialog> dialog_;
+    QLabel* lblProgress_ = nullptr;
+    QProgressBar* barProgress_ = nullptr;
+    bool cancelled_ = false;
+};
+
+// The progress of the print under way in PrintResults; nullptr otherwise.
+PrintProgress*& Progress()
+{
+    static PrintProgress* progress = nullptr;
+    return progress;
+}
+
+bool Cancelled() { return Progress() && Progress()->Cancelled(); }
+
+// The wait cursor over every window while it lives.
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// Calls row(H) for every depth of the range, from DepthIn(1) to DepthIn(2)
+// by DepthIn(3), until it returns false. An increment that is not positive,
+// or too small to move a single-precision depth on, ends the range after the
+// depth it stands at.
+template <typename Row>
+void ForEachDepth(const IOWA& d, Row row)
+{
+    float H = d.DepthIn[1];
+    const float end = d.DepthIn[2];
+    const float step = d.DepthIn[3];
+    while (H <= end) {
+        if (!row(H)) return;
+        const float next = H + step;
+        if (!(next > H)) return;  // the depth would stand still (or go back) for ever
+        H = next;
+    }
+}
+
+// The rows of the whole report, every table.
+qint64 ReportRows(const IOWA& d)
+{
+    qint64 rows = 0;
+    ForEachDepth(d, [&rows](float) {
+        ++rows;
+        return true;
+    });
+    return d.Opt(OptShowLoads) == 2 ? 2 * rows : rows;
 }
 
 // Where the numbers of a column end (c = 5 + 15 k), and how far their start
@@ -67,13 +206,10 @@ void PrintRows(IOWA& d, TextOut& out, Header header, Cell cell)
 {
     const double size = out.FontSize();
     out.SetFontSize(8.25);
-    float H = d.DepthIn[1];
-    const float end = d.DepthIn[2];
-    const float step = d.DepthIn[3];
     int pageCounter = out.Page();
     const int columns = DiamCount(d);
 
-    while (H <= end) {
+    ForEachDepth(d, [&](float H) {
         // Room for the row and one line more? Two blank lines tell: when they
         // run onto a new page the heading block goes there, else they are
         // taken back.
@@ -93,15 +229,13 @@ void PrintRows(IOWA& d, TextOut& out, Header header, Cell cell)
 
         DepthCell(d, out, H);
         for (int k = 1; k <= columns; ++k) cell(d, out, H, k, 5 + 15 * k);
-
-        const float next = H + step;
-        if (!(next > H)) break;  // the depth would stand still (or go back) for ever
-        H = next;
+        return !Progress() || Progress()->RowDrawn(out);
+    });
+    if (!Cancelled()) {
+        out.Print(QStringLiteral(" "));
+        out.EndLine();
+        if (out.Page() <= pageCounter) out.Line(out.CurrentX(), out.CurrentY(), out.ScaleWidth(), out.CurrentY());
     }
-
-    out.Print(QStringLiteral(" "));
-    out.EndLine();
-    if (out.Page() <= pageCounter) out.Line(out.CurrentX(), out.CurrentY(), out.ScaleWidth(), out.CurrentY());
     out.SetFontSize(size);
 }
 
@@ -130,6 +264,7 @@ void PrintResultsTo(IOWA& d, TextOut& out)
         break;
     case 2:
         PrintDeflReport(d, out);
+        if (Cancelled()) return;
         if (d.NewPagePerTable == 1) {
             out.EndDoc();
         } else {
@@ -146,29 +281,47 @@ void PrintResultsTo(IOWA& d, TextOut& out)
     default:
         break;
     }
-    out.EndDoc();
+    if (!Cancelled()) out.EndDoc();
 }
 
 void PrintResults(IOWA& d, QWidget* owner)
 {
-    if (TextOut* out = TestOutput()) {
+    // The wait cursor while the print system is asked, the report drawn and
+    // sent. Every question to the print system is bounded in time, so a
+    // scheduler that does not answer costs a few seconds and a message, no
+    // more.
+    const WaitCursor wait;
+    TextOut* out = TestOutput();
+    std::unique_ptr<PrinterTextOut> printer;
+    if (!out) {
+        const PrintQueues queues = FindPrinters();
+        const QString problem = PrinterProblem(queues, QStringLiteral("the results"));
+        if (!problem.isEmpty()) {
+            MsgBox(owner, problem, kTitle, MsgIcon::Error);
+            return;
+        }
+        printer = std::make_unique<PrinterTextOut>(PrinterTextOut::Printer{queues.printer, queues.page});
+        out = printer.get();
+    }
+    // Both documents of a report go once the whole report is drawn, so that
+    // a print cancelled in its second table sends nothing either.
+    auto* paper = dynamic_cast<PrinterTextOut*>(out);
+    if (paper) paper->HoldDocuments();
+    bool cancelled = false;
+    {
+        PrintProgress progress(owner, ReportRows(d));
+        Progress() = &progress;
         PrintResultsTo(d, *out);
-        if (auto* printer = dynamic_cast<PrinterTextOut*>(out); printer && printer->Failed())
-            MsgBox(owner, printer->Failure(), kTitle, MsgIcon::Error);
+        Progress() = nullptr;
+        cancelled = progress.Cancelled();
+    }
+    if (cancelled) {
+        if (paper) paper->DropDocuments();
+        MsgBox(owner, QStringLiteral("The print was cancelled; nothing was printed."), kTitle, MsgIcon::Information);
         return;
     }
-
-    // Every question to the print system is bounded in time, so a scheduler
-    // that does not answer costs a few seconds and a message, no more.
-    const PrintQueues queues = FindPrinters();
-    const QString problem = PrinterProblem(queues, QStringLiteral("the results"));
-    if (!problem.isEmpty()) {
-        MsgBox(owner, problem, kTitle, MsgIcon::Error);
-        return;
-    }
-    PrinterTextOut printer(PrinterTextOut::Printer{queues.printer, queues.page});
-    PrintResultsTo(d, printer);
-    if (printer.Failed()) MsgBox(owner, printer.Failure(), kTitle, MsgIcon::Error);
+    if (paper) paper->SendHeld();
+    if (paper && paper->Failed()) MsgBox(owner, paper->Failure(), kTitle, MsgIcon::Error);
 }
 
 void PrintResultsCommand(IOWA& d, QWidget* owner)

@@ -12,11 +12,12 @@ class QWidget;
 class TextOut;
 
 // Prints the report by OptShowLoads on the system's default printer and ends
-// the print document. A print system that cannot be reached or does not
-// answer in time, a printer that is missing or refuses the job, and a report
-// that could not be prepared are reported in a message box over
-// owner; the program goes
-// on.
+// the print document, under the wait cursor. A print that takes longer than
+// about a second shows its progress with a Cancel button; a cancelled print
+// sends nothing and says so. A print system that cannot be reached or does
+// not answer in time, a printer that is missing or refuses the job, and a
+// report that could not be prepared are reported in a message box over
+// owner; the program goes on.
 void PrintResults(IOWA& d, QWidget* owner = nullptr);
 
 // The same report on any text output (the tests use a recorder).
@@ -38,6 +39,6 @@ void PrintDeflRows(IOWA& d, TextOut& out);
 void PrintLoadRows(IOWA& d, TextOut& out);
 
 // Tests: PrintResults prints on this output in place of the system's default
-// printer; nullptr restores the printer. Failures of a PrinterTextOut given
-// here are reported as the printer's are.
+// printer; nullptr restores the printer. A PrinterTextOut given here holds
+// its documents and reports its failures as the printer does.
 void SetReportOutputForTests(TextOut* out);

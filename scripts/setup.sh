@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-liberation fonts-dejavu-core
-  poppler-utils cups-daemon cups-client
+  poppler-utils cups-daemon cups-client libcups2-dev
 )
 
 missing=()

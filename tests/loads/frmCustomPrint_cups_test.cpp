@@ -1,16 +1,22 @@
 // Print Screen of the custom live load data through the real print path, to a
 // CUPS scheduler that this test starts itself (tests/e2e/cups/scheduler.h):
-// the job that arrives, and the message when there is no queue to take it.
+// the job that arrives, also where printing needs a valid user, and the
+// message when there is no queue to take it; and to small fake schedulers
+// (tests/e2e/cups/fakescheduler.h) that answer in chunks, slowly or not at
+// all.
 //
 // When the scheduler cannot be started the tests are skipped with the reason.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include "design/iowa.h"
 #include "loads/frmCustom1.h"
 #include "platform/printertextout.h"
 #include "testkit.h"
+#include "tests/e2e/cups/fakescheduler.h"
 #include "tests/e2e/cups/scheduler.h"
 
 namespace {
@@ -65,7 +71,12 @@ private slots:
     }
 
     void init() { theScheduler->MarkDocuments(); }
-    void cleanup() { CloseModals(); }
+    void cleanup()
+    {
+        CloseModals();
+        SetPrintSystemWaitForTests(0);
+        theScheduler->Use();
+    }
 
     void printScreenIsOneJobOfOnePage()
     {
@@ -134,6 +145,69 @@ private slots:
                  qPrintable(messages.shown[0].text));
         QCOMPARE(focus, QString("btnContinue"));
         QVERIFY(NewDocuments().isEmpty());
+    }
+
+    void printScreenIsTakenWherePrintingNeedsAValidUser()
+    {
+        Scheduler guarded(Scheduler::Policy::ValidUser);
+        QVERIFY2(guarded.Start(), qPrintable(guarded.reason));
+        guarded.MarkDocuments();
+        IOWA d = Record();
+        MsgRecorder messages;
+        QCOMPARE(PrintScreen(d), QString("btnContinue"));
+        QVERIFY2(messages.shown.empty(), qPrintable(messages.shown.empty() ? QString() : messages.shown[0].text));
+        const QStringList jobs = guarded.NewDocuments();
+        QCOMPARE(jobs.size(), 1);
+        QCOMPARE(Pages(jobs[0]), 1);
+        QVERIFY(Tool("pdftotext", {"-layout", jobs[0], "-"}).contains("CUSTOM LIVE LOAD:"));
+        QVERIFY2(guarded.AccessLog().contains(QRegularExpression("\" 401 \\d+ Print-Job")),
+                 qPrintable(guarded.AccessLog()));
+    }
+
+    void printScreenThroughAFakeScheduler_data()
+    {
+        using Way = FakeScheduler::Way;
+        using Plan = FakeScheduler::Plan;
+        QTest::addColumn<Plan>("plan");
+        QTest::addColumn<QString>("message");  // %1: the scheduler's socket; empty: printed
+        QTest::newRow("answers in chunks") << Plan{Way::Chunked, Way::Chunked} << QString();
+        QTest::newRow("no answer to a question")
+            << Plan{Way::Never, Way::AtOnce}
+            << "The print system (%1) did not answer when asked for its printers, so the custom live load data "
+               "cannot be printed.";
+        QTest::newRow("the job answered a byte at a time")
+            << Plan{Way::AtOnce, Way::Trickle}
+            << "The print system (%1) did not answer once the job for the printer \"fake\" was sent; the job may "
+               "not have been printed.";
+    }
+
+    void printScreenThroughAFakeScheduler()
+    {
+        QFETCH(FakeScheduler::Plan, plan);
+        QFETCH(QString, message);
+        FakeScheduler fake(plan);
+        QVERIFY(fake.Start());
+        fake.Use();
+        IOWA d = Record();
+        MsgRecorder messages;
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(PrintScreen(d), QString("btnContinue"));
+        const qint64 took = clock.elapsed();
+
+        QCOMPARE(fake.Jobs(), fake.ReachesTheJob() ? 1 : 0);
+        QCOMPARE(fake.QuestionCursor(), int(Qt::WaitCursor));
+        if (fake.ReachesTheJob()) QCOMPARE(fake.JobCursor(), int(Qt::WaitCursor));
+        if (message.isEmpty()) {
+            QVERIFY2(messages.shown.empty(), qPrintable(messages.shown.empty() ? QString() : messages.shown[0].text));
+            QVERIFY(fake.LastDocument().trimmed().endsWith("%%EOF"));
+            return;
+        }
+        QVERIFY2(took >= fake.Deadline() * 0.9 && took < fake.Deadline() + 2000, qPrintable(QString::number(took)));
+        QCOMPARE(messages.shown.size(), std::size_t(1));
+        QCOMPARE(messages.shown[0].text, message.arg(fake.Socket()));
+        QCOMPARE(messages.shown[0].title, QString("Print Screen"));
+        QCOMPARE(messages.shown[0].icon, MsgIcon::Error);
     }
 };
 

@@ -3,9 +3,11 @@
 // default printer. Every job's document is kept in its spool folder
 // (PreserveJobFiles), where the test reads it back with pdfinfo and
 // pdftotext. Start() points every CUPS client of the process, ours and the
-// tools', at that socket and at an empty client configuration, so the
-// machine's own printers and scheduler are never asked; call it before
-// QApplication and before Qt's print support loads.
+// tools', at that socket, at a client configuration folder of its own
+// (CUPS_SERVERROOT, empty but for what a test writes there, its lpoptions) and
+// at a home folder of its own (HOME, for the user's ~/.cups/lpoptions), so
+// the machine's own printers and scheduler are never asked; call it before
+// QApplication, before the program first asks the print system.
 #pragma once
 
 #include <QApplication>
@@ -27,6 +29,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+
+#include "platform/printsystem.h"
 
 // The queue the scheduler serves, the default printer of the test.
 inline const char* const kQueue = "report-test";
@@ -73,6 +77,17 @@ inline QString FindProgram(const QString& name)
 // Our own scheduler, from start to stop.
 class Scheduler {
 public:
+    // Who may print there.
+    enum class Policy {
+        Anyone,
+        // Print-Job (and lp's Create-Job and Send-Document) ask for a valid
+        // user: AuthType Default (Basic, and the peer credentials of the
+        // local socket), Require valid-user.
+        ValidUser,
+    };
+
+    explicit Scheduler(Policy policy = Policy::Anyone) : policy_(policy) {}
+
     QString reason;  // why it is not running; empty when it is
     QString spool;
 
@@ -113,11 +128,15 @@ public:
                           .arg(root, spool, dir_.filePath("state"), dir_.filePath("cache"), dir_.filePath("log"))) &&
             Write(root + "/cupsd.conf",
                   QStringLiteral("Listen %1\nLogLevel info\nWebInterface No\nBrowsing No\nBrowseLocalProtocols none\n"
-                                 "DefaultAuthType None\nPreserveJobFiles Yes\nPreserveJobHistory Yes\n"
+                                 "DefaultAuthType %2\nPreserveJobFiles Yes\nPreserveJobHistory Yes\n"
                                  "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                                 "<Policy default>\n  <Limit All>\n    Order deny,allow\n    Allow all\n  </Limit>\n"
+                                 "<Policy default>\n%3  <Limit All>\n    Order deny,allow\n    Allow all\n  </Limit>\n"
                                  "</Policy>\n")
-                      .arg(socket_));
+                      .arg(socket_, policy_ == Policy::ValidUser ? QStringLiteral("Basic") : QStringLiteral("None"),
+                           policy_ == Policy::ValidUser
+                               ? QStringLiteral("  <Limit Create-Job Print-Job Send-Document>\n    AuthType Default\n"
+                                                "    Require valid-user\n    Order deny,allow\n  </Limit>\n")
+                               : QString()));
         if (!written) return Fail("its configuration could not be written");
 
         const std::string log = QFile::encodeName(dir_.filePath("log/cupsd.out")).toStdString();
@@ -138,14 +157,7 @@ public:
             _exit(127);
         }
 
-        // From here on every CUPS client, ours and the tools', asks only this
-        // scheduler, with an empty client configuration and no default
-        // destination from the environment.
-        qputenv("CUPS_SERVER", QFile::encodeName(socket_));
-        qputenv("CUPS_SERVERROOT", QFile::encodeName(dir_.filePath("client")));
-        qputenv("HOME", QFile::encodeName(dir_.filePath("home")));
-        qunsetenv("PRINTER");
-        qunsetenv("LPDEST");
+        Use();
 
         // Up once it says it is running; a scheduler that ends at once or
         // does not answer within 10 s fails the start.
@@ -181,6 +193,31 @@ public:
         if (RunTool({"lpadmin", "-d", kQueue}, &out) != 0)
             return "the queue could not be made the default: " + QString::fromStdString(out);
         return QString();
+    }
+
+    // From here on every CUPS client, ours and the tools', asks only this
+    // scheduler, with its client configuration and home folder and no
+    // default destination from the environment. (The program reads the
+    // client configuration folder and the home folder once, when it first
+    // asks the print system; they stay those of the first scheduler.)
+    void Use()
+    {
+        qputenv("CUPS_SERVER", QFile::encodeName(socket_));
+        qputenv("CUPS_SERVERROOT", QFile::encodeName(ClientFolder()));
+        qputenv("HOME", QFile::encodeName(HomeFolder()));
+        qunsetenv("PRINTER");
+        qunsetenv("LPDEST");
+        SetPrintServerForTests(socket_);
+    }
+
+    QString ClientFolder() const { return dir_.filePath("client"); }
+    QString HomeFolder() const { return dir_.filePath("home"); }
+
+    // The requests of the access log, one a line.
+    QString AccessLog() const
+    {
+        QFile log(dir_.filePath("log/access_log"));
+        return log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()) : QString();
     }
 
     void Stop()
@@ -238,6 +275,7 @@ private:
         return text.isEmpty() ? QStringLiteral("(no log)") : text;
     }
 
+    const Policy policy_;
     QTemporaryDir dir_;
     QString socket_;
     QStringList marked_;
@@ -264,7 +302,7 @@ inline Scheduler* theScheduler = nullptr;
 // The main function of a test on the scheduler: it starts the scheduler (its
 // reason says why not, for the test to skip on), and only then the
 // application and the test object, so that the client settings that point at
-// the scheduler come before Qt's print support reads them.
+// the scheduler are in force before the program first asks the print system.
 template <class TestObject>
 int RunWithScheduler(int argc, char** argv)
 {

@@ -889,10 +889,10 @@ private slots:
         QVERIFY2(took >= PrintSystemWait() * 1000 * 0.9 && took < PrintSystemWait() * 1000 * 3,
                  qPrintable(QString::number(took)));
         QCOMPARE(messages.shown.size(), std::size_t(1));
-        QVERIFY2(messages.shown[0].text.startsWith(
-                     QStringLiteral("The print system did not answer within %1 seconds (").arg(PrintSystemWait())),
-                 qPrintable(messages.shown[0].text));
-        QVERIFY(messages.shown[0].text.endsWith(QStringLiteral("), so the results cannot be printed.")));
+        QCOMPARE(messages.shown[0].text,
+                 QStringLiteral("The print system (%1) did not answer when asked for its printers, so the results "
+                                "cannot be printed.")
+                     .arg(dir.filePath("silent.sock")));
         QCOMPARE(messages.shown[0].title, QStringLiteral("Print Output"));
     }
 
@@ -1079,9 +1079,8 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    // The print system is pointed at a scheduler that does not exist before
-    // Qt's print support loads, so no printer is found and none of the
-    // machine's own is ever touched.
+    // The print system is pointed at a scheduler that does not exist, so no
+    // printer is found and none of the machine's own is ever touched.
     QTemporaryDir nowhere;
     NowhereSocket() = nowhere.filePath("no-scheduler.sock");
     qputenv("CUPS_SERVER", QFile::encodeName(NowhereSocket()));
