@@ -10,7 +10,7 @@
 #include <array>
 
 #include "design/iowa.h"
-#include "platform/form.h"
+#include "platform/dialog.h"
 
 class QFrame;
 class QLabel;
@@ -18,7 +18,7 @@ class QPushButton;
 class OptionButton;
 class TextBox;
 
-class frmBedConst : public Form {
+class frmBedConst : public Dialog {
     Q_OBJECT
 public:
     // Creates the dialog on the design data (the dialog's Load).
@@ -40,8 +40,6 @@ public:
 
 protected:
     void Activate() override;
-    // F1: the screen's help page.
-    void ShowHelp() override;
 
 private:
     void RowClick(int row);

@@ -7,13 +7,13 @@
 // is refused and nothing of it is stored.
 #pragma once
 
-#include "platform/form.h"
+#include "platform/dialog.h"
 
 class QLabel;
 class QPushButton;
 class TextBox;
 
-class frmLagFact : public Form {
+class frmLagFact : public Dialog {
     Q_OBJECT
 public:
     // Creates the dialog on the lag factor it edits (the dialog's Load).
@@ -26,8 +26,6 @@ public:
 
 protected:
     void Activate() override;
-    // F1: the screen's help page.
-    void ShowHelp() override;
 
 private:
     void StoreBox();

@@ -7,9 +7,7 @@
 
 #include "design/numtext.h"
 #include "help/frmSoilMod_Help.h"
-#include "iowa/frmIowaMain.h"
 #include "platform/controls.h"
-#include "platform/fonts.h"
 #include "platform/msgbox.h"
 #include "platform/numberbox.h"
 #include "platform/optionbutton.h"
@@ -75,12 +73,11 @@ QString TooLarge(int unit)
 
 }  // namespace
 
-frmSoilMod::frmSoilMod(IOWA& d, QWidget* parent) : Form(parent), d_(d)
+frmSoilMod::frmSoilMod(IOWA& d, QWidget* parent)
+    : Dialog(QStringLiteral("frmSoilMod"), QStringLiteral("Modulus of Soil Reaction, E'"), FormWidth, FormHeight,
+             ShowSoilModHelp, parent),
+      d_(d)
 {
-    setObjectName(QStringLiteral("frmSoilMod"));
-    setWindowTitle(QStringLiteral("Modulus of Soil Reaction, E'"));
-    setFont(MakeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
-
     Label1 = MakeLabel(this, QStringLiteral("Label1"),
                        QStringLiteral("Enter a value and CLICK ON Continue or PRESS Enter.  PRESS F1 for Help."),
                        Margin, 120, FormWidth - 2 * Margin, 285, Qt::AlignCenter);
@@ -125,14 +122,13 @@ frmSoilMod::frmSoilMod(IOWA& d, QWidget* parent) : Form(parent), d_(d)
     setTabOrder(btnContinue, optEnglish);
     setTabOrder(optEnglish, optMetric);
 
-    SetDefaultButton(btnContinue);
-    SetCancelButton(btnContinue);
+    SetDefaultAndCancelButton(btnContinue);
     connect(btnContinue, &QPushButton::clicked, this, &frmSoilMod::ContinueClick);
     connect(optEnglish, &OptionButton::Click, this, [this] { UnitSwitch(LoadUnitPsi, LoadUnitKPa); });
     connect(optMetric, &OptionButton::Click, this, [this] { UnitSwitch(LoadUnitKPa, LoadUnitPsi); });
 
-    // Load: the top left corner of the screen, the size of the main screen.
-    SetClientSizeTwips(FormWidth, FormHeight);
+    // Load: the top left corner of the screen (the dialog has the size of the
+    // main screen).
     move(0, 0);
     const int unit = d_.Opt(OptEUnits);
     txtPARM4->setText(ToQString(FormatPattern(d_.SoilModulus * Factor(), 0)));
@@ -219,13 +215,8 @@ void frmSoilMod::paintEvent(QPaintEvent* event)
     }
 }
 
-void ChooseSoilModulus(IOWA& d, frmIowaMain& main)
+void ChooseSoilModulus(IOWA& d, QWidget* owner, Activatable* opener)
 {
-    {
-        frmSoilMod form(d, &main);
-        ShowModal(&form, &main);
-    }
-    main.lblUnitsOfPARM4->setText(ToQString(TableEntry(d.LoadUnitName, d.Opt(OptEUnits))));
+    frmSoilMod form(d, owner);
+    ShowModal(&form, opener);
 }
-
-void frmSoilMod::ShowHelp() { ShowSoilModHelp(this, this); }

@@ -13,14 +13,14 @@
 #pragma once
 
 #include "design/iowa.h"
-#include "platform/form.h"
+#include "platform/dialog.h"
 
 class QLabel;
 class QPushButton;
 class OptionButton;
 class TextBox;
 
-class frmELoadInfo : public Form {
+class frmELoadInfo : public Dialog {
     Q_OBJECT
 public:
     // Creates the dialog and fills it from d (the dialog's Load).
@@ -28,8 +28,6 @@ public:
 
 protected:
     void Activate() override;
-    // F1: the screen's help page.
-    void ShowHelp() override;
 
 private:
     void Load();

@@ -19,22 +19,20 @@
 #include <optional>
 
 #include "design/iowa.h"
-#include "platform/form.h"
+#include "platform/dialog.h"
 
 class QLabel;
 class QPaintEvent;
 class QPushButton;
 class TextBox;
 
-class frmImpact : public Form {
+class frmImpact : public Dialog {
     Q_OBJECT
 public:
     // Creates the dialog and fills it from d (the dialog's Load).
     explicit frmImpact(IOWA& d, QWidget* parent = nullptr);
 
 protected:
-    // F1: the screen's help page.
-    void ShowHelp() override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
