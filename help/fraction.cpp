@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <algorithm>
 
+#include "platform/controls.h"
+
 bool FormulaLine::IsEmpty() const { return Text().isEmpty(); }
 
 QString FormulaLine::Text() const
@@ -44,12 +46,8 @@ Fraction::Fraction(QWidget* parent, const FormulaLine& lhs, const FormulaLine& n
     const int numHeight = LineHeight(numerator);
     const int x = lhs.IsEmpty() ? 0 : lhsWidth + LeftGap;
 
-    ruleLine_ = new QFrame(this);
-    ruleLine_->setObjectName(QStringLiteral("rule"));
-    QPalette palette = ruleLine_->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    ruleLine_->setPalette(palette);
-    ruleLine_->setAutoFillBackground(true);
+    // Placed once the parts are measured.
+    ruleLine_ = MakeRule(this, QStringLiteral("rule"), 0, 0, 0, 1);
 
     if (denominator.IsEmpty()) {
         // One line: the left-hand side and then the right-hand side.

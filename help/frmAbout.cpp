@@ -4,21 +4,15 @@
 #include <QPushButton>
 
 #include "platform/controls.h"
-#include "platform/fonts.h"
 #include "platform/twips.h"
 
 QPixmap ProgramIcon() { return QPixmap(QStringLiteral(":/assets/sorvane_icon.png")); }
 
-frmAbout::frmAbout(QWidget* parent) : Form(parent)
+// F1 does nothing here.
+frmAbout::frmAbout(QWidget* parent)
+    : Dialog(QStringLiteral("frmAbout"), QStringLiteral("About Sorvane"), 7155, 4785, {}, parent)
 {
-    setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Sorvane"));
-    setFont(MakeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(253, 255, 219));
-    setPalette(palette);
-    setAutoFillBackground(true);
-    SetClientSizeTwips(7155, 4785);
+    FillBackground(QColor(253, 255, 219));
 
     constexpr Qt::Alignment topLeft = Qt::AlignLeft | Qt::AlignTop;
     Picture1 = MakeLabel(this, QStringLiteral("Picture1"), QString(), 480, 360, 495, 615, topLeft);
@@ -27,8 +21,7 @@ frmAbout::frmAbout(QWidget* parent) : Form(parent)
     Label2 = MakeLabel(this, QStringLiteral("Label2"), QString(), 3600, 360, 1695, 255, topLeft);
     btnReturn =
         MakeButton(this, QStringLiteral("btnReturn"), QStringLiteral("Return to Program"), 3000, 3960, 2295, 495);
-    SetDefaultButton(btnReturn);
-    SetCancelButton(btnReturn);
+    SetDefaultAndCancelButton(btnReturn);
     btnReturn->setFocus();
     connect(btnReturn, &QPushButton::clicked, this, [this] { CloseForm(); });
 

@@ -3,12 +3,12 @@
 
 #include <QPixmap>
 
-#include "platform/form.h"
+#include "platform/dialog.h"
 
 class QLabel;
 class QPushButton;
 
-class frmAbout : public Form {
+class frmAbout : public Dialog {
     Q_OBJECT
 public:
     explicit frmAbout(QWidget* parent = nullptr);

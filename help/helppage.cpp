@@ -1,6 +1,5 @@
 #include "help/helppage.h"
 
-#include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -67,14 +66,7 @@ Fraction* HelpPage::AddFraction(const FormulaLine& lhs, const FormulaLine& numer
 
 QFrame* HelpPage::Rule(int left, int top, int width, int pixels)
 {
-    auto* rule = new QFrame(this);
-    rule->setObjectName(QStringLiteral("Line%1").arg(++rules_));
-    QPalette palette = rule->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    rule->setPalette(palette);
-    rule->setAutoFillBackground(true);
-    rule->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), pixels);
-    return rule;
+    return MakeRule(this, QStringLiteral("Line%1").arg(++rules_), left, top, width, pixels);
 }
 
 QPushButton* HelpPage::ReturnButton(const QString& caption, int left, int top, int width, int height)

@@ -1,6 +1,5 @@
 #include "iowa/frmBedConst.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -8,7 +7,6 @@
 #include "design/numtext.h"
 #include "help/frmBedConst_Help.h"
 #include "platform/controls.h"
-#include "platform/fonts.h"
 #include "platform/msgbox.h"
 #include "platform/numberbox.h"
 #include "platform/optionbutton.h"
@@ -59,26 +57,13 @@ const TableRow Rows[] = {
     {"optOneEighty", "Label11", "180°", "lblOneEighty", "0.083"},
 };
 
-QFrame* MakeLine(QWidget* parent, const QString& name, int left, int top, int width)
-{
-    auto* line = new QFrame(parent);
-    line->setObjectName(name);
-    line->setAutoFillBackground(true);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, QColor(0, 0, 0));
-    line->setPalette(palette);
-    line->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), 2);
-    return line;
-}
-
 }  // namespace
 
-frmBedConst::frmBedConst(IOWA& d, QWidget* parent) : Form(parent), d_(d)
+frmBedConst::frmBedConst(IOWA& d, QWidget* parent)
+    : Dialog(QStringLiteral("frmBedConst"), QStringLiteral("Pipe Bedding Constant (K)"), FormWidth, FormHeight,
+             ShowBedConstHelp, parent),
+      d_(d)
 {
-    setObjectName(QStringLiteral("frmBedConst"));
-    setWindowTitle(QStringLiteral("Pipe Bedding Constant (K)"));
-    setFont(MakeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
-
     Label1 =
         MakeLabel(this, QStringLiteral("Label1"),
                   QStringLiteral("SELECT an option and then CLICK ON Continue or PRESS Enter.  PRESS F1 for Help."),
@@ -90,8 +75,8 @@ frmBedConst::frmBedConst(IOWA& d, QWidget* parent) : Form(parent), d_(d)
                        Qt::AlignCenter);
     Label2 = MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("Constant, K"), ConstLeft, 960, ConstWidth, 240,
                        Qt::AlignCenter);
-    Line1 = MakeLine(this, QStringLiteral("Line1"), AngleLeft + 120, 1215, AngleWidth - 240);
-    Line2 = MakeLine(this, QStringLiteral("Line2"), ConstLeft + 120, 1215, ConstWidth - 240);
+    Line1 = MakeRule(this, QStringLiteral("Line1"), AngleLeft + 120, 1215, AngleWidth - 240, 2);
+    Line2 = MakeRule(this, QStringLiteral("Line2"), ConstLeft + 120, 1215, ConstWidth - 240, 2);
 
     for (int k = 1; k <= 7; ++k) {
         const TableRow& r = Rows[k - 1];
@@ -128,12 +113,9 @@ frmBedConst::frmBedConst(IOWA& d, QWidget* parent) : Form(parent), d_(d)
     setTabOrder(txtPARM2, btnContinue);
     setTabOrder(btnContinue, opt[1]);
 
-    SetDefaultButton(btnContinue);
-    SetCancelButton(btnContinue);
+    SetDefaultAndCancelButton(btnContinue);
     connect(txtPARM2, &TextBox::LostFocus, this, &frmBedConst::StoreBox);
     connect(btnContinue, &QPushButton::clicked, this, &frmBedConst::ContinueClick);
-
-    SetClientSizeTwips(FormWidth, FormHeight);
 
     // Load: the box, then the option of the row in force (whose Click finds
     // its row already in force and does nothing).
@@ -193,5 +175,3 @@ void ChooseBeddingK(IOWA& d, QWidget* owner, Activatable* opener)
     frmBedConst form(d, owner);
     ShowModal(&form, opener);
 }
-
-void frmBedConst::ShowHelp() { ShowBedConstHelp(this, this); }

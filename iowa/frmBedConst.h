@@ -11,7 +11,7 @@
 #include <array>
 
 #include "design/iowa.h"
-#include "platform/form.h"
+#include "platform/dialog.h"
 
 class QFrame;
 class QLabel;
@@ -20,7 +20,7 @@ class OptionButton;
 class TextBox;
 struct NumberBox;
 
-class frmBedConst : public Form {
+class frmBedConst : public Dialog {
     Q_OBJECT
 public:
     // Creates the dialog on the design data (the dialog's Load).
@@ -42,8 +42,6 @@ public:
 
 protected:
     void Activate() override;
-    // F1: the screen's help page.
-    void ShowHelp() override;
 
 private:
     NumberBox OwnValue() const;

@@ -12,7 +12,6 @@
 #include "engine/ellipse.h"
 #include "help/frmDefLim_Help.h"
 #include "platform/controls.h"
-#include "platform/fonts.h"
 #include "platform/msgbox.h"
 #include "platform/qtext.h"
 #include "platform/textbox.h"
@@ -80,12 +79,11 @@ float TypedPercent(const QString& text)
 }
 
 frmDeflLim::frmDeflLim(float& maxDeflection, QWidget* parent)
-    : Form(parent), MaxDeflection(maxDeflection), drawn_(std::numeric_limits<float>::quiet_NaN())
+    : Dialog(QStringLiteral("frmDeflLim"), QStringLiteral("Maximum Allowable Deflection, %"), 7365, 2835,
+             ShowDefLimHelp, parent),
+      MaxDeflection(maxDeflection),
+      drawn_(std::numeric_limits<float>::quiet_NaN())
 {
-    setObjectName(QStringLiteral("frmDeflLim"));
-    setWindowTitle(QStringLiteral("Maximum Allowable Deflection, %"));
-    setFont(MakeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
-
     Label1 = MakeLabel(this, QStringLiteral("Label1"),
                        QStringLiteral("Enter value and CLICK ON Continue or PRESS Enter.  PRESS F1 for Help."), 360,
                        360, 6495, 255);
@@ -96,12 +94,10 @@ frmDeflLim::frmDeflLim(float& maxDeflection, QWidget* parent)
 
     // The box first: it has the focus when the dialog opens.
     setTabOrder(txtPARM6, btnContinue);
-    SetDefaultButton(btnContinue);
-    SetCancelButton(btnContinue);
+    SetDefaultAndCancelButton(btnContinue);
     connect(btnContinue, &QPushButton::clicked, this, &frmDeflLim::ContinueClick);
     txtPARM6->installEventFilter(this);
 
-    SetClientSizeTwips(7365, 2835);
     Load();
 }
 
@@ -198,5 +194,3 @@ float ChooseDeflLimit(float& MaxDeflection, Activatable* opener, QWidget* parent
     ShowModal(&form, opener);
     return MaxDeflection;
 }
-
-void frmDeflLim::ShowHelp() { ShowDefLimHelp(this, this); }

@@ -16,7 +16,7 @@
 
 #include <QString>
 
-#include "platform/form.h"
+#include "platform/dialog.h"
 
 class QLabel;
 class QPaintEvent;
@@ -47,7 +47,7 @@ DeflectedPipe DeflectedPipeGeometry(float v);
 // as too small) and never cast.
 float TypedPercent(const QString& text);
 
-class frmDeflLim : public Form {
+class frmDeflLim : public Dialog {
     Q_OBJECT
 public:
     // Opens on the stored limit (maxDeflection), which Continue writes.
@@ -57,8 +57,6 @@ public:
     float DrawnDeflection() const { return drawn_; }
 
 protected:
-    // F1: the screen's help page.
-    void ShowHelp() override;
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

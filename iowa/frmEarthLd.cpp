@@ -8,10 +8,7 @@
 #include "design/numtext.h"
 #include "design/units.h"
 #include "help/frmEarthLd_Help.h"
-#include "iowa/frmIowaMain.h"
-#include "loads/frmEarthLdParms.h"
 #include "platform/controls.h"
-#include "platform/fonts.h"
 #include "platform/msgbox.h"
 #include "platform/optionbutton.h"
 #include "platform/twips.h"
@@ -46,16 +43,6 @@ constexpr int FormHeight = UnitsBottom + 240;
 
 static_assert(ContinueLeft >= DividerX + 120, "Continue stands clear of the line");
 
-// A frame holding its options, one under the other from the top.
-QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
-                     int height)
-{
-    auto* frame = new QGroupBox(caption, parent);
-    frame->setObjectName(name);
-    PlaceTwips(frame, left, top, width, height);
-    return frame;
-}
-
 OptionButton* MakeFrameOption(QGroupBox* frame, const QString& name, const QString& caption, int index, int width)
 {
     return MakeOption(frame, name, caption, OptionLeft, FrameTitle + index * OptionPitch, width, OptionHeight);
@@ -63,12 +50,11 @@ OptionButton* MakeFrameOption(QGroupBox* frame, const QString& name, const QStri
 
 }  // namespace
 
-frmEarthLd::frmEarthLd(IOWA& d, QWidget* parent) : Form(parent), d_(d)
+frmEarthLd::frmEarthLd(IOWA& d, QWidget* parent)
+    : Dialog(QStringLiteral("frmEarthLd"), QString::fromLatin1(Caption), FormWidth, FormHeight, ShowEarthLdHelp,
+             parent),
+      d_(d)
 {
-    setObjectName(QStringLiteral("frmEarthLd"));
-    setWindowTitle(QString::fromLatin1(Caption));
-    setFont(MakeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
-
     Label2 = MakeLabel(this, QStringLiteral("Label2"),
                        QStringLiteral("SELECT options and then CLICK ON Continue or PRESS Enter.  PRESS F1 for Help."),
                        Margin, 150, FormWidth - 2 * Margin, 255, Qt::AlignCenter);
@@ -103,8 +89,7 @@ frmEarthLd::frmEarthLd(IOWA& d, QWidget* parent) : Form(parent), d_(d)
 
     btnContinue = MakeButton(this, QStringLiteral("btnContinue"), QStringLiteral("Continue"), ContinueLeft, ContinueTop,
                              ContinueWidth, ContinueHeight);
-    SetDefaultButton(btnContinue);
-    SetCancelButton(btnContinue);
+    SetDefaultAndCancelButton(btnContinue);
     connect(btnContinue, &QPushButton::clicked, this, [this] { CloseForm(); });
 
     // Continue first, so that it has the focus when the dialog opens; then the
@@ -113,7 +98,6 @@ frmEarthLd::frmEarthLd(IOWA& d, QWidget* parent) : Form(parent), d_(d)
                         optEnglishDIDH, optMetricDIDH, optEnglishXH2, optMetricXH2};
     for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
-    SetClientSizeTwips(FormWidth, FormHeight);
     Load();
 
     // Connected only now: the selections of the opening run nothing.
@@ -205,22 +189,12 @@ void ShowInDisplayUnits(IOWA& d)
     for (int k = 1; k <= 6; ++k) d.DiamDisp[k] = DiamShown(d, diamUnit, d.DiamIn[k]);
 }
 
-void ChooseDisplayOptions(IOWA& d, frmIowaMain& main, frmEarthLdParms* menu)
+void ChooseDisplayOptions(IOWA& d, QWidget* owner, Activatable* opener)
 {
-    QWidget* over = menu ? static_cast<QWidget*>(menu) : &main;
-    Activatable* opener = menu ? static_cast<Activatable*>(menu) : &main;
     {
-        frmEarthLd dlg(d, over);
+        frmEarthLd dlg(d, owner);
         ShowModal(&dlg, opener);
     }
-
     // Every time, whether or not an option changed.
-    main.ShowLoadsChoice();
     ShowInDisplayUnits(d);
-    if (menu && menu->isVisible()) {
-        menu->ShowUnitRows();
-        menu->ShowDepthRow();
-    }
 }
-
-void frmEarthLd::ShowHelp() { ShowEarthLdHelp(this, this); }

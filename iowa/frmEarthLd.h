@@ -10,21 +10,20 @@
 //
 // Every value stays stored in inches. ChooseDisplayOptions expresses the
 // depth range and the diameters in the chosen units once the dialog has
-// closed, and rewrites the rows of the menu screens that show them.
+// closed; the rows of the menu screens that show them are rewritten by the
+// screens themselves.
 #pragma once
 
 #include "design/iowa.h"
-#include "platform/form.h"
+#include "platform/dialog.h"
 
 class QGroupBox;
 class QLabel;
 class QPaintEvent;
 class QPushButton;
 class OptionButton;
-class frmEarthLdParms;
-class frmIowaMain;
 
-class frmEarthLd : public Form {
+class frmEarthLd : public Dialog {
     Q_OBJECT
 public:
     // Creates the dialog on the design data (the dialog's Load).
@@ -45,8 +44,6 @@ public:
     QPushButton* btnContinue;
 
 protected:
-    // F1: the screen's help page.
-    void ShowHelp() override;
     // The two 3-pixel lines that part the groups and Continue.
     void paintEvent(QPaintEvent* event) override;
 
@@ -67,13 +64,14 @@ private:
 // from the inches, so switching a unit back and forth gives the same numbers.
 void ShowInDisplayUnits(IOWA& d);
 
-// Row 5 of the main screen (menu nullptr) and rows 4 and 5 of the External
-// Load Menu (menu the open menu): shows the dialog modally over the calling
-// screen and, once it has closed, changed or not, expresses the depths and
-// diameters in the units chosen and rewrites the main screen's row 5 and, when
-// the menu is open, its rows 4, 5 and 6. The caller moves its own focus.
+// Row 5 of the main screen and rows 4 and 5 of the External Load Menu: shows
+// the dialog modally over owner, the calling screen, and once it has closed,
+// changed or not, expresses the depths and diameters in the units chosen. The
+// callers then rewrite what depends on the options: the main screen its row 5
+// (also when the menu called, the main screen lying under it), the menu its
+// rows 4, 5 and 6. The caller moves its own focus.
 //
 // The depth, diameters, live load, impact factor and custom load screens are
 // modal and opened only from the menu or its dialogs, so none of them is open
 // here; each shows these units by its own opening.
-void ChooseDisplayOptions(IOWA& d, frmIowaMain& main, frmEarthLdParms* menu = nullptr);
+void ChooseDisplayOptions(IOWA& d, QWidget* owner, Activatable* opener);

@@ -68,7 +68,7 @@ frmIowaMain::frmIowaMain(IOWA& d, QWidget* parent) : QMainWindow(parent), d_(d)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(QIcon(ProgramIcon()));
-    setFont(MakeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    setFont(FormFont());
 
     setCentralWidget(MakeMenuClient(this));
 
@@ -265,18 +265,21 @@ void frmIowaMain::BeddingKRow()
 
 void frmIowaMain::PipeStiffnessRow()
 {
-    ChoosePipeStiffness(d_, *this);
+    ChoosePipeStiffness(d_, pipeStiffBoxText_, this, this);
     ShowPipeStiffness();
 }
 
 void frmIowaMain::SoilModulusRow()
 {
-    ChooseSoilModulus(d_, *this);
+    ChooseSoilModulus(d_, this, this);
     ShowSoilModulus();
 }
 
-// Row 5: the dialog rewrites this row, and the menu's rows when it is open.
-void frmIowaMain::DisplayOptionsRow() { ChooseDisplayOptions(d_, *this); }
+void frmIowaMain::DisplayOptionsRow()
+{
+    ChooseDisplayOptions(d_, this, this);
+    ShowLoadsChoice();
+}
 
 void frmIowaMain::DeflLimitRow()
 {
@@ -291,7 +294,12 @@ void frmIowaMain::ExternalLoadsRow()
     commands.savePreferences = [this](QWidget* owner) { SavePreferences(d_, owner); };
     commands.endProgram = [this] { EndProgram(); };
     commands.newPageChanged = [this] { ShowNewPageMark(); };
-    commands.displayOptions = [this](frmEarthLdParms& menu) { ChooseDisplayOptions(d_, *this, &menu); };
+    // The menu shows its own rows again; this screen's row 5 changes at once,
+    // under the menu.
+    commands.displayOptions = [this](frmEarthLdParms& menu) {
+        ChooseDisplayOptions(d_, &menu, &menu);
+        ShowLoadsChoice();
+    };
     ShowExternalLoadMenu(d_, commands, this, this);
 }
 

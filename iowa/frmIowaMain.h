@@ -107,10 +107,6 @@ public:
     QAction* mnuHelHyp;
     QAction* mnuHelAbout;
 
-    // What the pipe stiffness dialog shows in its box when it next opens in
-    // this run; empty before its first opening.
-    QString pipeStiffBoxText;
-
 protected:
     // The row functions, one a row; each opens its row's dialog and shows
     // what it changed.
@@ -137,4 +133,7 @@ private:
     void NewPageToggle();
 
     IOWA& d_;
+    // What row 3's dialog shows in its box when it next opens in this run;
+    // empty before its first opening.
+    QString pipeStiffBoxText_;
 };

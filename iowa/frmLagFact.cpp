@@ -6,7 +6,6 @@
 #include "design/numtext.h"
 #include "help/frmLagFact_Help.h"
 #include "platform/controls.h"
-#include "platform/fonts.h"
 #include "platform/numberbox.h"
 #include "platform/qtext.h"
 #include "platform/textbox.h"
@@ -23,12 +22,11 @@ constexpr int Margin = 240;
 
 }  // namespace
 
-frmLagFact::frmLagFact(float& LagFactor, QWidget* parent) : Form(parent), LagFactor_(LagFactor)
+frmLagFact::frmLagFact(float& LagFactor, QWidget* parent)
+    : Dialog(QStringLiteral("frmLagFact"), QStringLiteral("Deflection Lag Factor (DLF)"), FormWidth, FormHeight,
+             ShowLagFactHelp, parent),
+      LagFactor_(LagFactor)
 {
-    setObjectName(QStringLiteral("frmLagFact"));
-    setWindowTitle(QStringLiteral("Deflection Lag Factor (DLF)"));
-    setFont(MakeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
-
     Label1 = MakeLabel(this, QStringLiteral("Label1"),
                        QStringLiteral("Enter the value and CLICK ON Continue or PRESS Enter.  PRESS F1 for Help."),
                        Margin, 120, FormWidth - 2 * Margin, 450, Qt::AlignCenter);
@@ -40,12 +38,10 @@ frmLagFact::frmLagFact(float& LagFactor, QWidget* parent) : Form(parent), LagFac
     btnContinue = MakeButton(this, QStringLiteral("btnContinue"), QStringLiteral("Continue"), (FormWidth - 1560) / 2,
                              1440, 1560, 435);
 
-    SetDefaultButton(btnContinue);
-    SetCancelButton(btnContinue);
+    SetDefaultAndCancelButton(btnContinue);
     connect(txtPARM1, &TextBox::LostFocus, this, &frmLagFact::StoreBox);
     connect(btnContinue, &QPushButton::clicked, this, &frmLagFact::ContinueClick);
 
-    SetClientSizeTwips(FormWidth, FormHeight);
     txtPARM1->setText(ToQString(FormatPattern(LagFactor_, 3)));
 }
 
@@ -86,5 +82,3 @@ float ChooseLagFactor(float& LagFactor, QWidget* owner, Activatable* opener)
     ShowModal(&form, opener);
     return LagFactor;
 }
-
-void frmLagFact::ShowHelp() { ShowLagFactHelp(this, this); }

@@ -7,14 +7,14 @@
 // A value too large for a float is refused and nothing of it is stored.
 #pragma once
 
-#include "platform/form.h"
+#include "platform/dialog.h"
 
 class QLabel;
 class QPushButton;
 class TextBox;
 struct NumberBox;
 
-class frmLagFact : public Form {
+class frmLagFact : public Dialog {
     Q_OBJECT
 public:
     // Creates the dialog on the lag factor it edits (the dialog's Load).
@@ -27,8 +27,6 @@ public:
 
 protected:
     void Activate() override;
-    // F1: the screen's help page.
-    void ShowHelp() override;
 
 private:
     NumberBox Entry() const;

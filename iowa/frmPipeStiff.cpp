@@ -11,10 +11,8 @@
 
 #include "design/numtext.h"
 #include "help/frmPipeStiff_Help.h"
-#include "iowa/frmIowaMain.h"
 #include "iowa/pressurebox.h"
 #include "platform/controls.h"
-#include "platform/fonts.h"
 #include "platform/numberbox.h"
 #include "platform/optionbutton.h"
 #include "platform/qtext.h"
@@ -94,12 +92,11 @@ QString frmPipeStiff::PresetText(bool fiveHundred, int unit)
     return QStringLiteral("DR 35   has a stiffness of %1 %2").arg(number).arg(Units(unit));
 }
 
-frmPipeStiff::frmPipeStiff(IOWA& d, const QString& boxText, QWidget* parent) : Form(parent), d_(d)
+frmPipeStiff::frmPipeStiff(IOWA& d, const QString& boxText, QWidget* parent)
+    : Dialog(QStringLiteral("frmPipeStiff"), QStringLiteral("Pipe Stiffness (PS)"), FormWidth, FormHeight,
+             ShowPipeStiffHelp, parent),
+      d_(d)
 {
-    setObjectName(QStringLiteral("frmPipeStiff"));
-    setWindowTitle(QStringLiteral("Pipe Stiffness (PS)"));
-    setFont(MakeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
-
     Label1 = MakeLabel(this, QStringLiteral("Label1"),
                        QStringLiteral("To enter a value, SELECT a stiffness from a pull down list or TYPE IN a "
                                       "stiffness.  Then, CLICK ON Continue or PRESS Enter.  PRESS F1 for Help."),
@@ -156,8 +153,7 @@ frmPipeStiff::frmPipeStiff(IOWA& d, const QString& boxText, QWidget* parent) : F
     setTabOrder(cboFiveHundred, optEnglish);
     setTabOrder(optEnglish, optMetric);
 
-    SetDefaultButton(btnContinue);
-    SetCancelButton(btnContinue);
+    SetDefaultAndCancelButton(btnContinue);
     connect(btnContinue, &QPushButton::clicked, this, &frmPipeStiff::ContinueClick);
     connect(optEnglish, &OptionButton::Click, this, [this] { UnitSwitch(LoadUnitPsi, LoadUnitKPa); });
     connect(optMetric, &OptionButton::Click, this, [this] { UnitSwitch(LoadUnitKPa, LoadUnitPsi); });
@@ -172,8 +168,6 @@ frmPipeStiff::frmPipeStiff(IOWA& d, const QString& boxText, QWidget* parent) : F
             else UnitSwitch(LoadUnitKPa, LoadUnitPsi);
         });
     }
-
-    SetClientSizeTwips(FormWidth, FormHeight);
 
     // Load. Selecting the option of the unit in force switches nothing; it
     // only sets the captions and fills the lists, as the opening does.
@@ -262,16 +256,12 @@ void frmPipeStiff::ContinueClick()
     if (StorePressure(d_, d_.Opt(OptPSUnits), Entry(), d_.PipeStiffness)) CloseForm();
 }
 
-void ChoosePipeStiffness(IOWA& d, frmIowaMain& main)
+void ChoosePipeStiffness(IOWA& d, QString& boxText, QWidget* owner, Activatable* opener)
 {
     {
-        frmPipeStiff form(d, main.pipeStiffBoxText, &main);
-        ShowModal(&form, &main);
+        frmPipeStiff form(d, boxText, owner);
+        ShowModal(&form, opener);
     }
-    const int unit = d.Opt(OptPSUnits);
-    const float shown = d.PipeStiffness * TableEntry(d.LoadUnitFactor, unit);
-    main.pipeStiffBoxText = ToQString(FormatPattern(shown, 0));
-    main.lblUnitsOfPARM3->setText(ToQString(TableEntry(d.LoadUnitName, unit)));
+    const float shown = d.PipeStiffness * TableEntry(d.LoadUnitFactor, d.Opt(OptPSUnits));
+    boxText = ToQString(FormatPattern(shown, 0));
 }
-
-void frmPipeStiff::ShowHelp() { ShowPipeStiffHelp(this, this); }

@@ -14,7 +14,7 @@
 #include <array>
 
 #include "design/iowa.h"
-#include "platform/form.h"
+#include "platform/dialog.h"
 
 class QComboBox;
 class QGroupBox;
@@ -23,9 +23,8 @@ class QPushButton;
 class OptionButton;
 class TextBox;
 struct NumberBox;
-class frmIowaMain;
 
-class frmPipeStiff : public Form {
+class frmPipeStiff : public Dialog {
     Q_OBJECT
 public:
     // Creates the dialog on the design data (the dialog's Load). boxText is
@@ -57,8 +56,6 @@ public:
 
 protected:
     void Activate() override;
-    // F1: the screen's help page.
-    void ShowHelp() override;
 
 private:
     void SetCaptions(int unit);
@@ -73,7 +70,8 @@ private:
     bool pressedInForce_ = false;  // a unit option was pressed while in force
 };
 
-// Shows the dialog modally over the main screen; returns once Continue has
-// closed it, with the text of the box for the next opening kept on the main
-// screen and its unit label of row 3 rewritten.
-void ChoosePipeStiffness(IOWA& d, frmIowaMain& main);
+// Shows the dialog modally over owner and returns once Continue has closed
+// it. boxText is what the box shows when the dialog opens, empty at the first
+// opening of a run; it is left holding what the box shows at the next one,
+// the stored value with no decimals. The caller keeps it for the run.
+void ChoosePipeStiffness(IOWA& d, QString& boxText, QWidget* owner, Activatable* opener);

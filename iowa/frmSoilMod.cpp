@@ -7,10 +7,8 @@
 
 #include "design/numtext.h"
 #include "help/frmSoilMod_Help.h"
-#include "iowa/frmIowaMain.h"
 #include "iowa/pressurebox.h"
 #include "platform/controls.h"
-#include "platform/fonts.h"
 #include "platform/numberbox.h"
 #include "platform/optionbutton.h"
 #include "platform/qtext.h"
@@ -67,12 +65,11 @@ QString Units(int unit) { return unit == LoadUnitKPa ? QStringLiteral("kPa") : Q
 
 }  // namespace
 
-frmSoilMod::frmSoilMod(IOWA& d, QWidget* parent) : Form(parent), d_(d)
+frmSoilMod::frmSoilMod(IOWA& d, QWidget* parent)
+    : Dialog(QStringLiteral("frmSoilMod"), QStringLiteral("Modulus of Soil Reaction, E'"), FormWidth, FormHeight,
+             ShowSoilModHelp, parent),
+      d_(d)
 {
-    setObjectName(QStringLiteral("frmSoilMod"));
-    setWindowTitle(QStringLiteral("Modulus of Soil Reaction, E'"));
-    setFont(MakeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
-
     Label1 = MakeLabel(this, QStringLiteral("Label1"),
                        QStringLiteral("Enter a value and CLICK ON Continue or PRESS Enter.  PRESS F1 for Help."),
                        Margin, 120, FormWidth - 2 * Margin, 285, Qt::AlignCenter);
@@ -117,14 +114,13 @@ frmSoilMod::frmSoilMod(IOWA& d, QWidget* parent) : Form(parent), d_(d)
     setTabOrder(btnContinue, optEnglish);
     setTabOrder(optEnglish, optMetric);
 
-    SetDefaultButton(btnContinue);
-    SetCancelButton(btnContinue);
+    SetDefaultAndCancelButton(btnContinue);
     connect(btnContinue, &QPushButton::clicked, this, &frmSoilMod::ContinueClick);
     connect(optEnglish, &OptionButton::Click, this, [this] { UnitSwitch(LoadUnitPsi, LoadUnitKPa); });
     connect(optMetric, &OptionButton::Click, this, [this] { UnitSwitch(LoadUnitKPa, LoadUnitPsi); });
 
-    // Load: the top left corner of the screen, the size of the main screen.
-    SetClientSizeTwips(FormWidth, FormHeight);
+    // Load: the top left corner of the screen (the dialog has the size of the
+    // main screen).
     move(0, 0);
     const int unit = d_.Opt(OptEUnits);
     txtPARM4->setText(ToQString(FormatPattern(d_.SoilModulus * Factor(), 0)));
@@ -201,13 +197,8 @@ void frmSoilMod::paintEvent(QPaintEvent* event)
     }
 }
 
-void ChooseSoilModulus(IOWA& d, frmIowaMain& main)
+void ChooseSoilModulus(IOWA& d, QWidget* owner, Activatable* opener)
 {
-    {
-        frmSoilMod form(d, &main);
-        ShowModal(&form, &main);
-    }
-    main.lblUnitsOfPARM4->setText(ToQString(TableEntry(d.LoadUnitName, d.Opt(OptEUnits))));
+    frmSoilMod form(d, owner);
+    ShowModal(&form, opener);
 }
-
-void frmSoilMod::ShowHelp() { ShowSoilModHelp(this, this); }

@@ -11,7 +11,7 @@
 #include <array>
 
 #include "design/iowa.h"
-#include "platform/form.h"
+#include "platform/dialog.h"
 
 class QGroupBox;
 class QLabel;
@@ -19,9 +19,8 @@ class QPushButton;
 class OptionButton;
 class TextBox;
 struct NumberBox;
-class frmIowaMain;
 
-class frmSoilMod : public Form {
+class frmSoilMod : public Dialog {
     Q_OBJECT
 public:
     // Creates the dialog on the design data (the dialog's Load).
@@ -42,8 +41,6 @@ public:
 
 protected:
     void Activate() override;
-    // F1: the screen's help page.
-    void ShowHelp() override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -56,6 +53,5 @@ private:
     IOWA& d_;
 };
 
-// Shows the dialog modally over the main screen; returns once Continue has
-// closed it, with the main screen's unit label of row 4 rewritten.
-void ChooseSoilModulus(IOWA& d, frmIowaMain& main);
+// Shows the dialog modally over owner; returns once Continue has closed it.
+void ChooseSoilModulus(IOWA& d, QWidget* owner, Activatable* opener);

@@ -10,7 +10,6 @@
 #include "help/frmCustom1_Help.h"
 #include "loads/frmCustomPrint.h"
 #include "platform/controls.h"
-#include "platform/fonts.h"
 #include "platform/numberbox.h"
 #include "platform/optionbutton.h"
 #include "platform/qtext.h"
@@ -56,11 +55,11 @@ const CustomLoadPlaces& CustomLoadLayout(int pipeDir)
     return pipeDir == 2 ? eastWest : northSouth;
 }
 
-frmCustom1::frmCustom1(IOWA& d, QWidget* parent) : Form(parent), d_(d)
+frmCustom1::frmCustom1(IOWA& d, QWidget* parent)
+    : Dialog(QStringLiteral("frmCustom1"), QStringLiteral("Custom Live Load Data"), CustomFormWidth, CustomFormHeight,
+             ShowCustom1Help, parent),
+      d_(d)
 {
-    setObjectName(QStringLiteral("frmCustom1"));
-    setWindowTitle(QStringLiteral("Custom Live Load Data"));
-    setFont(MakeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     QPalette grey = palette();
     grey.setColor(QPalette::Window, FormGrey);
     grey.setColor(QPalette::Button, FormGrey);
@@ -166,8 +165,7 @@ frmCustom1::frmCustom1(IOWA& d, QWidget* parent) : Form(parent), d_(d)
                                 optPipeNS, optPipeEW, optTravelNS, optTravelEW, btnContinue, btnPrintScreen};
     for (qsizetype i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
 
-    SetDefaultButton(btnContinue);
-    SetCancelButton(btnContinue);
+    SetDefaultAndCancelButton(btnContinue);
     connect(btnContinue, &QPushButton::clicked, this, &frmCustom1::ContinueClick);
     connect(btnPrintScreen, &QPushButton::clicked, this, &frmCustom1::PrintScreenClick);
     connect(optPipeNS, &OptionButton::Click, this, [this] { PipeClick(1); });
@@ -175,7 +173,6 @@ frmCustom1::frmCustom1(IOWA& d, QWidget* parent) : Form(parent), d_(d)
     connect(optTravelNS, &OptionButton::Click, this, [this] { TravelClick(1); });
     connect(optTravelEW, &OptionButton::Click, this, [this] { TravelClick(2); });
 
-    SetClientSizeTwips(CustomFormWidth, CustomFormHeight);
     Load();
 }
 
@@ -326,5 +323,3 @@ void ChooseCustomLoad(IOWA& d, Form* opener)
     frmCustom1 dlg(d, opener);
     ShowModal(&dlg, opener);
 }
-
-void frmCustom1::ShowHelp() { ShowCustom1Help(this); }

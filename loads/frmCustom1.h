@@ -21,7 +21,7 @@
 #include <array>
 
 #include "design/iowa.h"
-#include "platform/form.h"
+#include "platform/dialog.h"
 
 class QLabel;
 class QPushButton;
@@ -52,15 +52,11 @@ constexpr int CustomSpacingWidth(int k) { return k == 2 ? 495 : 615; }
 constexpr int CustomFormWidth = 8385;
 constexpr int CustomFormHeight = 5040;
 
-class frmCustom1 : public Form {
+class frmCustom1 : public Dialog {
     Q_OBJECT
 public:
     // Creates the dialog and fills it from d (the dialog's Load).
     explicit frmCustom1(IOWA& d, QWidget* parent = nullptr);
-
-protected:
-    // F1: the screen's help page.
-    void ShowHelp() override;
 
 private:
     void Load();

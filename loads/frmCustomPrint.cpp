@@ -9,7 +9,6 @@
 #include "design/units.h"
 #include "loads/frmCustom1.h"
 #include "platform/controls.h"
-#include "platform/fonts.h"
 #include "platform/msgbox.h"
 #include "platform/printertextout.h"
 #include "platform/qtext.h"
@@ -56,11 +55,11 @@ QString PrintImage(QWidget& form)
 
 void SetCustomPrintOutputForTests(PrinterTextOut* out) { TestOutput() = out; }
 
-frmCustomPrint::frmCustomPrint(const IOWA& d, QWidget* parent) : Form(parent), d_(d)
+frmCustomPrint::frmCustomPrint(const IOWA& d, QWidget* parent)
+    : Dialog(QStringLiteral("frmCustomPrint"), QStringLiteral("Printing the Custom Live Load Data"), CustomFormWidth,
+             CustomFormHeight, {}, parent),
+      d_(d)
 {
-    setObjectName(QStringLiteral("frmCustomPrint"));
-    setWindowTitle(QStringLiteral("Printing the Custom Live Load Data"));
-    setFont(MakeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
@@ -112,7 +111,6 @@ frmCustomPrint::frmCustomPrint(const IOWA& d, QWidget* parent) : Form(parent), d
     DummyButton->lower();
     imgPipe->lower();
 
-    SetClientSizeTwips(CustomFormWidth, CustomFormHeight);
     Load();
 }
 

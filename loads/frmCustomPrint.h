@@ -17,14 +17,14 @@
 #include <array>
 
 #include "design/iowa.h"
-#include "platform/form.h"
+#include "platform/dialog.h"
 
 class QLabel;
 class QPushButton;
 class PrinterTextOut;
 class TextBox;
 
-class frmCustomPrint : public Form {
+class frmCustomPrint : public Dialog {
     Q_OBJECT
 public:
     // Creates the image and fills it from d (the form's Load).

@@ -6,7 +6,6 @@
 #include "design/numtext.h"
 #include "help/frmDIDH_Help.h"
 #include "platform/controls.h"
-#include "platform/fonts.h"
 #include "platform/msgbox.h"
 #include "platform/numberbox.h"
 #include "platform/qtext.h"
@@ -39,12 +38,11 @@ const char* const DiameterWhat = "Diameter";
 
 }  // namespace
 
-frmDIDH::frmDIDH(IOWA& d, QWidget* parent) : Form(parent), d_(d)
+frmDIDH::frmDIDH(IOWA& d, QWidget* parent)
+    : Dialog(QStringLiteral("frmDIDH"), QStringLiteral("Outside Diameters"), FormWidth, FormHeight, ShowDIDHHelp,
+             parent),
+      d_(d)
 {
-    setObjectName(QStringLiteral("frmDIDH"));
-    setWindowTitle(QStringLiteral("Outside Diameters"));
-    setFont(MakeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
-
     LabelStyle warning;
     warning.align = Qt::AlignCenter;
     warning.wordWrap = true;
@@ -90,11 +88,8 @@ frmDIDH::frmDIDH(IOWA& d, QWidget* parent) : Form(parent), d_(d)
     connect(btnGotoEarth, &QPushButton::clicked, this, &frmDIDH::GotoEarthClick);
     connect(btnGotoIowa, &QPushButton::clicked, this, &frmDIDH::GotoIowaClick);
 
-    SetClientSizeTwips(FormWidth, FormHeight);
     Load();
 }
-
-void frmDIDH::ShowHelp() { ShowDIDHHelp(this); }
 
 void frmDIDH::Load()
 {

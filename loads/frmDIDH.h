@@ -18,22 +18,18 @@
 #include <array>
 
 #include "design/iowa.h"
-#include "platform/form.h"
+#include "platform/dialog.h"
 
 class QLabel;
 class QPushButton;
 class TextBox;
 struct NumberBox;
 
-class frmDIDH : public Form {
+class frmDIDH : public Dialog {
     Q_OBJECT
 public:
     // Creates the dialog and fills it from d (the dialog's Load).
     explicit frmDIDH(IOWA& d, QWidget* parent = nullptr);
-
-protected:
-    // F1: the dialog's help page.
-    void ShowHelp() override;
 
 private:
     void Load();

@@ -6,7 +6,6 @@
 #include "design/numtext.h"
 #include "help/frmDepthX_Help.h"
 #include "platform/controls.h"
-#include "platform/fonts.h"
 #include "platform/numberbox.h"
 #include "platform/qtext.h"
 #include "platform/textbox.h"
@@ -43,12 +42,11 @@ constexpr int FormHeight = ButtonTop + ButtonHeight + 240;
 
 }  // namespace
 
-frmDepthX::frmDepthX(IOWA& d, QWidget* parent) : Form(parent), d_(d)
+frmDepthX::frmDepthX(IOWA& d, QWidget* parent)
+    : Dialog(QStringLiteral("frmDepthX"), QStringLiteral("Depth of Burial"), FormWidth, FormHeight, ShowDepthXHelp,
+             parent),
+      d_(d)
 {
-    setObjectName(QStringLiteral("frmDepthX"));
-    setWindowTitle(QStringLiteral("Depth of Burial"));
-    setFont(MakeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
-
     MakeLabel(this, QStringLiteral("Label1"),
               QStringLiteral("Enter values and then CLICK ON Continue or PRESS Enter.  PRESS F1 for Help."), Margin,
               120, FormWidth - 2 * Margin, 300, Qt::AlignCenter);
@@ -72,9 +70,7 @@ frmDepthX::frmDepthX(IOWA& d, QWidget* parent) : Form(parent), d_(d)
     setTabOrder(txtXH[2], txtXH[3]);
     setTabOrder(txtXH[3], btnContinue);
 
-    SetDefaultButton(btnContinue);
-    SetCancelButton(btnContinue);
-    SetClientSizeTwips(FormWidth, FormHeight);
+    SetDefaultAndCancelButton(btnContinue);
     connect(btnContinue, &QPushButton::clicked, this, &frmDepthX::ContinueClick);
     Load();
 }
@@ -148,5 +144,3 @@ void ChooseDepthRange(IOWA& d, Form* opener)
     frmDepthX dlg(d, opener);
     ShowModal(&dlg, opener);
 }
-
-void frmDepthX::ShowHelp() { ShowDepthXHelp(this); }

@@ -12,22 +12,18 @@
 #include <array>
 
 #include "design/iowa.h"
-#include "platform/form.h"
+#include "platform/dialog.h"
 
 class QLabel;
 class QPushButton;
 class TextBox;
 struct NumberBox;
 
-class frmDepthX : public Form {
+class frmDepthX : public Dialog {
     Q_OBJECT
 public:
     // Creates the dialog and fills it from d (the dialog's Load).
     explicit frmDepthX(IOWA& d, QWidget* parent = nullptr);
-
-protected:
-    // F1: the screen's help page.
-    void ShowHelp() override;
 
 private:
     void Load();

@@ -8,7 +8,6 @@
 #include "design/numtext.h"
 #include "help/frmELoadInfo_Help.h"
 #include "platform/controls.h"
-#include "platform/fonts.h"
 #include "platform/numberbox.h"
 #include "platform/optionbutton.h"
 #include "platform/qtext.h"
@@ -34,12 +33,11 @@ constexpr int FormHeight = UnitsTop + UnitsHeight + 240;
 
 }  // namespace
 
-frmELoadInfo::frmELoadInfo(IOWA& d, QWidget* parent) : Form(parent), d_(d)
+frmELoadInfo::frmELoadInfo(IOWA& d, QWidget* parent)
+    : Dialog(QStringLiteral("frmELoadInfo"), QStringLiteral("External Load Conditions"), FormWidth, FormHeight,
+             ShowELoadInfoHelp, parent),
+      d_(d)
 {
-    setObjectName(QStringLiteral("frmELoadInfo"));
-    setWindowTitle(QStringLiteral("External Load Conditions"));
-    setFont(MakeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
-
     Label3 = MakeLabel(this, QStringLiteral("Label3"),
                        QStringLiteral("SELECT options (and, if requested, TYPE IN data) and then CLICK ON Continue or "
                                       "PRESS Enter.  PRESS F1 for Help."),
@@ -87,9 +85,7 @@ frmELoadInfo::frmELoadInfo(IOWA& d, QWidget* parent) : Form(parent), d_(d)
     setTabOrder(optNP1[1], optNP1[2]);
     setTabOrder(optNP1[2], optNP1[3]);
 
-    SetDefaultButton(btnContinue);
-    SetCancelButton(btnContinue);
-    SetClientSizeTwips(FormWidth, FormHeight);
+    SetDefaultAndCancelButton(btnContinue);
 
     Load();
 
@@ -201,5 +197,3 @@ void ChooseLoadCondition(IOWA& d, Form* opener)
     frmELoadInfo dlg(d, opener);
     ShowModal(&dlg, opener);
 }
-
-void frmELoadInfo::ShowHelp() { ShowELoadInfoHelp(this); }

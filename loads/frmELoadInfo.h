@@ -13,7 +13,7 @@
 #pragma once
 
 #include "design/iowa.h"
-#include "platform/form.h"
+#include "platform/dialog.h"
 
 class QLabel;
 class QPushButton;
@@ -21,7 +21,7 @@ class OptionButton;
 class TextBox;
 struct NumberBox;
 
-class frmELoadInfo : public Form {
+class frmELoadInfo : public Dialog {
     Q_OBJECT
 public:
     // Creates the dialog and fills it from d (the dialog's Load).
@@ -29,8 +29,6 @@ public:
 
 protected:
     void Activate() override;
-    // F1: the screen's help page.
-    void ShowHelp() override;
 
 private:
     void Load();

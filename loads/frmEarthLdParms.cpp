@@ -16,7 +16,6 @@
 #include "help/frmEarthLdParms_Help.h"
 #include "help/frmGloss.h"
 #include "platform/controls.h"
-#include "platform/fonts.h"
 #include "platform/menurows.h"
 #include "platform/menus.h"
 #include "platform/twips.h"
@@ -118,12 +117,11 @@ ValueAndUnit DepthRangeTexts(const IOWA& d)
 }
 
 frmEarthLdParms::frmEarthLdParms(IOWA& d, ExternalLoadMenuCommands commands, QWidget* parent)
-    : Form(parent), d_(d), commands_(std::move(commands))
+    : Dialog(QStringLiteral("frmEarthLdParms"), QStringLiteral("External Load Menu"), 9600, 7200, ShowEarthLdParmsHelp,
+             parent),
+      d_(d),
+      commands_(std::move(commands))
 {
-    setObjectName(QStringLiteral("frmEarthLdParms"));
-    setWindowTitle(QStringLiteral("External Load Menu"));
-    setFont(MakeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
-
     // The menu bar on top, the client area with the rows below it.
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -219,10 +217,9 @@ void frmEarthLdParms::BuildMenus()
 // The menu's Load: every row from the design data, in the order of the rows.
 void frmEarthLdParms::Load()
 {
-    // The top left corner of the screen, the same place and size as the main
-    // screen.
+    // The top left corner of the screen: the same place as the main screen,
+    // whose size it has.
     move(0, 0);
-    SetClientSizeTwips(9600, 7200);
 
     ShowLoadConditionRow();
     ShowBackfillRow();
@@ -321,6 +318,8 @@ void frmEarthLdParms::RowAction(int row)
     case RowDiamUnits:
     case RowDepthUnits:
         DisplayOptionsDialog();
+        ShowUnitRows();
+        ShowDepthRow();
         break;
     case RowDepthRange:
         DepthRangeDialog();
@@ -359,5 +358,3 @@ void ShowExternalLoadMenu(IOWA& d, const ExternalLoadMenuCommands& commands, Act
     frmEarthLdParms menu(d, commands, parent);
     ShowModal(&menu, opener);
 }
-
-void frmEarthLdParms::ShowHelp() { ShowEarthLdParmsHelp(this); }

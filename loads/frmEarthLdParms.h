@@ -16,7 +16,7 @@
 #include <functional>
 
 #include "design/iowa.h"
-#include "platform/form.h"
+#include "platform/dialog.h"
 
 class QAction;
 class QKeyEvent;
@@ -69,12 +69,12 @@ struct ExternalLoadMenuCommands {
     std::function<void(QWidget* owner)> savePreferences;  // File > Save Preferences
     std::function<void()> endProgram;                     // File > Exit
     std::function<void()> newPageChanged;                 // the New Page mark is to be shown again
-    // Rows 4 and 5: the display options dialog over the menu, which then
-    // rewrites the menu's rows itself.
+    // Rows 4 and 5: the display options dialog over the menu; the menu then
+    // shows its rows 4, 5 and 6 again.
     std::function<void(frmEarthLdParms& menu)> displayOptions;
 };
 
-class frmEarthLdParms : public Form {
+class frmEarthLdParms : public Dialog {
     Q_OBJECT
 public:
     // The rows of the screen, top to bottom.
@@ -160,8 +160,6 @@ protected:
     // Print Results is enabled exactly while a diameter exists.
     void Activate() override;
     bool KeyDown(QKeyEvent* event) override;
-    // F1: the screen's help page.
-    void ShowHelp() override;
 
 private:
     void BuildRows(QWidget* client);

@@ -7,7 +7,6 @@
 #include "design/numtext.h"
 #include "help/frmImpact_Help.h"
 #include "platform/controls.h"
-#include "platform/fonts.h"
 #include "platform/numberbox.h"
 #include "platform/qtext.h"
 #include "platform/textbox.h"
@@ -85,12 +84,11 @@ const Rule TableRules[] = {
 
 }  // namespace
 
-frmImpact::frmImpact(IOWA& d, QWidget* parent) : Form(parent), d_(d)
+frmImpact::frmImpact(IOWA& d, QWidget* parent)
+    : Dialog(QStringLiteral("frmImpact"), QStringLiteral("Impact Factor"), FormWidth, FormHeight, ShowImpactFactorHelp,
+             parent),
+      d_(d)
 {
-    setObjectName(QStringLiteral("frmImpact"));
-    setWindowTitle(QStringLiteral("Impact Factor"));
-    setFont(MakeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
-
     MakeLabel(this, QStringLiteral("Label1"),
               QStringLiteral("Enter values and CLICK ON Continue or PRESS Enter.  PRESS F1 for Help."), Margin, 120,
               FormWidth - 2 * Margin, 300, Qt::AlignCenter);
@@ -140,11 +138,9 @@ frmImpact::frmImpact(IOWA& d, QWidget* parent) : Form(parent), d_(d)
     setTabOrder(txtDIF[2], txtDIF[3]);
     setTabOrder(txtDIF[3], btnContinue);
 
-    SetDefaultButton(btnContinue);
-    SetCancelButton(btnContinue);
+    SetDefaultAndCancelButton(btnContinue);
     connect(btnContinue, &QPushButton::clicked, this, &frmImpact::ContinueClick);
 
-    SetClientSizeTwips(FormWidth, FormHeight);
     Load();
 }
 
@@ -215,5 +211,3 @@ void ChooseImpactFactors(IOWA& d, Form* opener)
     frmImpact dlg(d, opener);
     ShowModal(&dlg, opener);
 }
-
-void frmImpact::ShowHelp() { ShowImpactFactorHelp(this); }

@@ -19,7 +19,7 @@
 #include <array>
 
 #include "design/iowa.h"
-#include "platform/form.h"
+#include "platform/dialog.h"
 
 class QLabel;
 class QPaintEvent;
@@ -27,15 +27,13 @@ class QPushButton;
 class TextBox;
 struct NumberBox;
 
-class frmImpact : public Form {
+class frmImpact : public Dialog {
     Q_OBJECT
 public:
     // Creates the dialog and fills it from d (the dialog's Load).
     explicit frmImpact(IOWA& d, QWidget* parent = nullptr);
 
 protected:
-    // F1: the screen's help page.
-    void ShowHelp() override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

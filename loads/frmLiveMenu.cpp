@@ -1,9 +1,7 @@
 #include "loads/frmLiveMenu.h"
 
-#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPalette>
 #include <QPushButton>
 
 #include "design/numtext.h"
@@ -12,7 +10,6 @@
 #include "loads/frmCustom1.h"
 #include "loads/frmImpact.h"
 #include "platform/controls.h"
-#include "platform/fonts.h"
 #include "platform/msgbox.h"
 #include "platform/numberbox.h"
 #include "platform/optionbutton.h"
@@ -96,30 +93,15 @@ constexpr int FooterTop = LeaveTop + ButtonHeight + 150;
 constexpr int FooterHeight = 255;
 constexpr int FormHeight = FooterTop + FooterHeight + 150;
 
-// A black rule of two pixels.
-QFrame* MakeRule(QWidget* parent, const QString& name, int left, int top, int width)
-{
-    auto* line = new QFrame(parent);
-    line->setObjectName(name);
-    line->setFrameShape(QFrame::NoFrame);
-    line->setAutoFillBackground(true);
-    QPalette black = line->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    line->setPalette(black);
-    PlaceTwips(line, left, top, width, 2 * TwipsPerPixel);
-    return line;
-}
-
 }  // namespace
 
 frmLiveMenu::frmLiveMenu(IOWA& d, QWidget* parent, CustomLoadScreen customScreen)
-    : Form(parent), d_(d), customScreen_(std::move(customScreen))
+    : Dialog(QStringLiteral("frmLiveMenu"), QStringLiteral("Live Load Menu"), FormWidth, FormHeight, ShowLiveMenuHelp,
+             parent),
+      d_(d),
+      customScreen_(std::move(customScreen))
 {
-    setObjectName(QStringLiteral("frmLiveMenu"));
-    setWindowTitle(QStringLiteral("Live Load Menu"));
-    setFont(MakeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     BuildControls();
-    SetClientSizeTwips(FormWidth, FormHeight);
     Load();
 }
 
@@ -144,7 +126,7 @@ void frmLiveMenu::BuildControls()
                                    QString::fromLatin1(TypeOptions[type].caption), OptionLeft, TypeTops[type],
                                    OptionWidth, OptionHeight);
     }
-    MakeRule(types, QStringLiteral("linType"), 120, TypeRuleTop, TypeWidth - 240);
+    MakeRule(types, QStringLiteral("linType"), 120, TypeRuleTop, TypeWidth - 240, 2);
     ButtonStyle button;
     button.autoDefault = true;  // Enter presses the button that has the focus
     btnRedisplayLL = MakeButton(types, QStringLiteral("btnRedisplayLL"), QStringLiteral("See &Custom Data"), OptionLeft,
@@ -162,7 +144,7 @@ void frmLiveMenu::BuildControls()
     txtDEL_1 = MakeTextBox(this, QStringLiteral("txtDEL_1"), BoxLeft, LengthTop, BoxWidth, RowHeight, Qt::AlignCenter);
     lblUnitsOfDEL_1 = MakeLabel(this, QStringLiteral("lblUnitsOfDEL_1"), QString(), UnitLeft, LengthTop,
                                 FormWidth - Margin - UnitLeft, RowHeight);
-    MakeRule(this, QStringLiteral("linRows"), RightLeft, RowRuleTop, RightWidth);
+    MakeRule(this, QStringLiteral("linRows"), RightLeft, RowRuleTop, RightWidth, 2);
 
     auto* motion = new QGroupBox(QStringLiteral("Impact Factor"), this);
     motion->setObjectName(QStringLiteral("fraMotion"));
@@ -199,8 +181,7 @@ void frmLiveMenu::BuildControls()
                         optUnit[2],     optUnit[3], btnImpact,  btnCancelLive, btnAddLive};
     for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
-    SetDefaultButton(btnAddLive);
-    SetCancelButton(btnAddLive);
+    SetDefaultAndCancelButton(btnAddLive);
 
     connect(optType[1], &OptionButton::Click, this, [this] { WheelTypeClick(1); });
     connect(optType[2], &OptionButton::Click, this, [this] { WheelTypeClick(2); });
@@ -505,5 +486,3 @@ void ChooseLiveLoad(IOWA& d, Form* opener)
     frmLiveMenu dlg(d, opener);
     ShowModal(&dlg, opener);
 }
-
-void frmLiveMenu::ShowHelp() { ShowLiveMenuHelp(this); }

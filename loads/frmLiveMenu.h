@@ -26,15 +26,15 @@
 #include <functional>
 
 #include "design/iowa.h"
-#include "platform/form.h"
 #include "platform/numberbox.h"
+#include "platform/dialog.h"
 
 class QLabel;
 class QPushButton;
 class OptionButton;
 class TextBox;
 
-class frmLiveMenu : public Form {
+class frmLiveMenu : public Dialog {
     Q_OBJECT
 public:
     // The custom data screen, shown modally over the menu; once it has closed
@@ -49,8 +49,6 @@ protected:
     // The focus into the box the type in force uses; "Change Impact Factor"
     // enabled for the types that take an impact factor.
     void Activate() override;
-    // F1: the screen's help page.
-    void ShowHelp() override;
 
 private:
     void BuildControls();

@@ -1,6 +1,5 @@
 #include "loads/frmMu.h"
 
-#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
@@ -57,27 +56,13 @@ constexpr int FrameTop = Row9Top + 660;
 constexpr int ButtonWidth = 1680;
 constexpr int ButtonHeight = 495;
 
-QFrame* MakeRule(QWidget* parent, const QString& name, int left, int width)
-{
-    auto* line = new QFrame(parent);
-    line->setObjectName(name);
-    line->setFrameShape(QFrame::NoFrame);
-    line->setAutoFillBackground(true);
-    QPalette black = line->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    line->setPalette(black);
-    PlaceTwips(line, left, RuleTop, width, 3 * TwipsPerPixel);
-    return line;
-}
-
 }  // namespace
 
-frmMu::frmMu(IOWA& d, QWidget* parent) : Form(parent), d_(d)
+frmMu::frmMu(IOWA& d, QWidget* parent)
+    : Dialog(QStringLiteral("frmMu"), QStringLiteral("Backfill Material"), ClientWidth, ClientHeight, ShowMuHelp,
+             parent),
+      d_(d)
 {
-    setObjectName(QStringLiteral("frmMu"));
-    setWindowTitle(QStringLiteral("Backfill Material"));
-    setFont(MakeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
-
     auto* Label13 =
         MakeLabel(this, QStringLiteral("Label13"),
                   QStringLiteral("SELECT options and then CLICK ON Continue or PRESS Enter.  PRESS F1 for Help."), 120,
@@ -91,9 +76,9 @@ frmMu::frmMu(IOWA& d, QWidget* parent) : Form(parent), d_(d)
                              MuWidth, 255, Qt::AlignCenter);
     Label2->setFont(MakeFont(QStringLiteral("Symbol"), 8.25, true));
     MakeLabel(this, QStringLiteral("Label3"), QStringLiteral("Material"), MaterialLeft, HeadingTop, 1500, 255);
-    MakeRule(this, QStringLiteral("Line1"), WtLeft, WtWidth);
-    MakeRule(this, QStringLiteral("Line2"), MuLeft, MuWidth);
-    MakeRule(this, QStringLiteral("Line3"), MaterialLeft, 1500);
+    MakeRule(this, QStringLiteral("Line1"), WtLeft, RuleTop, WtWidth, 3);
+    MakeRule(this, QStringLiteral("Line2"), MuLeft, RuleTop, MuWidth, 3);
+    MakeRule(this, QStringLiteral("Line3"), MaterialLeft, RuleTop, 1500, 3);
 
     for (int k = 1; k <= 9; ++k) {
         const int top = k <= 8 ? RowTop + (k - 1) * RowStep : Row9Top;
@@ -137,9 +122,7 @@ frmMu::frmMu(IOWA& d, QWidget* parent) : Form(parent), d_(d)
         previous = next;
     }
 
-    SetDefaultButton(btnContinue);
-    SetCancelButton(btnContinue);
-    SetClientSizeTwips(ClientWidth, ClientHeight);
+    SetDefaultAndCancelButton(btnContinue);
     // At the top of the screen, 500 twips from the left.
     move(TwipsToPixels(500), 0);
 
@@ -268,5 +251,3 @@ void ChooseBackfill(IOWA& d, Form* opener)
     frmMu dlg(d, opener);
     ShowModal(&dlg, opener);
 }
-
-void frmMu::ShowHelp() { ShowMuHelp(this); }

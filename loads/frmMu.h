@@ -17,15 +17,15 @@
 #include <optional>
 
 #include "design/iowa.h"
-#include "platform/form.h"
 #include "platform/numberbox.h"
+#include "platform/dialog.h"
 
 class QLabel;
 class QPushButton;
 class OptionButton;
 class TextBox;
 
-class frmMu : public Form {
+class frmMu : public Dialog {
     Q_OBJECT
 public:
     // Creates the dialog and fills it from d (the dialog's Load).
@@ -33,8 +33,6 @@ public:
 
 protected:
     void Activate() override;
-    // F1: the screen's help page.
-    void ShowHelp() override;
 
 private:
     void Load();

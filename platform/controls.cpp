@@ -1,5 +1,7 @@
 #include "platform/controls.h"
 
+#include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -7,6 +9,22 @@
 #include "platform/optionbutton.h"
 #include "platform/textbox.h"
 #include "platform/twips.h"
+
+namespace {
+
+// A control of the kind that takes its caption when it is made, named and
+// placed.
+template <class Control>
+Control* MakeCaptioned(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                       int height)
+{
+    auto* control = new Control(caption, parent);
+    control->setObjectName(name);
+    PlaceTwips(control, left, top, width, height);
+    return control;
+}
+
+}  // namespace
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
                   int height, const LabelStyle& style)
@@ -64,8 +82,24 @@ TextBox* MakeTextBox(QWidget* parent, const QString& name, int left, int top, in
 OptionButton* MakeOption(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
                          int height)
 {
-    auto* option = new OptionButton(caption, parent);
-    option->setObjectName(name);
-    PlaceTwips(option, left, top, width, height);
-    return option;
+    return MakeCaptioned<OptionButton>(parent, name, caption, left, top, width, height);
+}
+
+QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                     int height)
+{
+    return MakeCaptioned<QGroupBox>(parent, name, caption, left, top, width, height);
+}
+
+QFrame* MakeRule(QWidget* parent, const QString& name, int left, int top, int width, int pixels)
+{
+    auto* rule = new QFrame(parent);
+    rule->setObjectName(name);
+    rule->setFrameShape(QFrame::NoFrame);
+    QPalette palette = rule->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    rule->setPalette(palette);
+    rule->setAutoFillBackground(true);
+    rule->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), pixels);
+    return rule;
 }

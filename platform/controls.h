@@ -10,6 +10,8 @@
 #include <Qt>
 #include <optional>
 
+class QFrame;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -56,3 +58,11 @@ TextBox* MakeTextBox(QWidget* parent, const QString& name, int left, int top, in
 // An option button. Option buttons with the same parent form one group.
 OptionButton* MakeOption(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
                          int height);
+
+// A frame with its caption (none for an empty one); its controls are made
+// with the frame as their parent, placed in twips from its top left corner.
+QGroupBox* MakeFrame(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
+                     int height);
+
+// A black horizontal rule, pixels thick, at left and top, width long in twips.
+QFrame* MakeRule(QWidget* parent, const QString& name, int left, int top, int width, int pixels);

@@ -11,6 +11,8 @@ QFont MakeFont(const QString& face, double points, bool bold)
     return font;
 }
 
+QFont FormFont(bool bold) { return MakeFont(QStringLiteral("MS Sans Serif"), 8.25, bold); }
+
 bool IsSymbolFace(const QString& face) { return face.compare(QStringLiteral("Symbol"), Qt::CaseInsensitive) == 0; }
 
 QString SymbolText(const QString& text)

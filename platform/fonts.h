@@ -14,6 +14,10 @@ QString InstalledFamily(const QString& face);
 // A font for a named face, size in points and boldness.
 QFont MakeFont(const QString& face, double points, bool bold);
 
+// The font of the forms: "MS Sans Serif" 8.25, bold unless told otherwise
+// (the help pages and the menu bars have it regular).
+QFont FormFont(bool bold = true);
+
 // True for the "Symbol" face.
 bool IsSymbolFace(const QString& face);
 

@@ -32,7 +32,7 @@ FileHelpMenus BuildFileHelpMenus(QMenuBar* bar, QWidget* window, const MenuNames
 {
     bar->setObjectName(QStringLiteral("menuBar"));
     // Menus in the plain face, as the system draws them.
-    bar->setFont(MakeFont(QStringLiteral("MS Sans Serif"), 8.25, false));
+    bar->setFont(FormFont(false));
 
     FileHelpMenus m;
     m.file = bar->addMenu(QStringLiteral("&File"));

@@ -44,7 +44,7 @@ ResultScreen::ResultScreen(IOWA& d, QWidget* parent, const QString& caption, Res
     : Form(parent), d_(d), table_(table)
 {
     setWindowTitle(caption);
-    setFont(MakeFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    setFont(FormFont());
     QPalette colours = palette();
     colours.setColor(QPalette::Window, WindowColor());
     colours.setColor(QPalette::WindowText, WindowTextColor());

@@ -41,11 +41,16 @@ const QMap<QString, Dialog>& Dialogs()
           {{"optZero", "optThirty", "optSixty", "optNinety", "optOneTwenty", "optOneFifty", "optOneEighty",
             "optYourValue"}}}},
         {"frmPipeStiff",
-         {[](IOWA& d, frmIowaMain& main, Form&) { ChoosePipeStiffness(d, main); }, {{"optEnglish", "optMetric"}}}},
+         {[](IOWA& d, frmIowaMain& main, Form&) {
+              QString boxText;
+              ChoosePipeStiffness(d, boxText, &main, &main);
+          },
+          {{"optEnglish", "optMetric"}}}},
         {"frmSoilMod",
-         {[](IOWA& d, frmIowaMain& main, Form&) { ChooseSoilModulus(d, main); }, {{"optEnglish", "optMetric"}}}},
+         {[](IOWA& d, frmIowaMain& main, Form&) { ChooseSoilModulus(d, &main, &main); },
+          {{"optEnglish", "optMetric"}}}},
         {"frmEarthLd",
-         {[](IOWA& d, frmIowaMain& main, Form&) { ChooseDisplayOptions(d, main); },
+         {[](IOWA& d, frmIowaMain& main, Form&) { ChooseDisplayOptions(d, &main, &main); },
           {{"optYes", "optNo", "optOnly"}, {"optEnglishDIDH", "optMetricDIDH"}, {"optEnglishXH2", "optMetricXH2"}}}},
         {"frmELoadInfo",
          {[](IOWA& d, frmIowaMain&, Form& menu) { ChooseLoadCondition(d, &menu); },
