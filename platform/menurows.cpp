@@ -8,6 +8,31 @@
 
 #include "platform/controls.h"
 
+namespace {
+
+// Enter presses the row button that has the focus, as Space does. The button
+// is no default button: it never shows the default button's frame, also not
+// while a dialog or a menu over its screen has the keyboard.
+class EnterPresses : public QObject {
+public:
+    explicit EnterPresses(QPushButton* button) : QObject(button), button_(button) { button->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+        button_->click();
+        return true;
+    }
+
+private:
+    QPushButton* button_;
+};
+
+}  // namespace
+
 QWidget* MakeMenuClient(QWidget* parent)
 {
     auto* client = new QWidget(parent);
@@ -31,10 +56,9 @@ void BuildMenuRows(QWidget* client, const MenuColumns& c, std::span<const MenuLi
     constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
     for (const MenuRow& r : rows) {
         const int top = rowTop(r.row);
-        ButtonStyle style;
-        style.autoDefault = true;
         QPushButton* button = MakeButton(client, QString::fromLatin1(r.buttonName), QString::fromLatin1(r.caption),
-                                         c.buttonLeft, top, c.buttonSize, c.buttonSize, style);
+                                         c.buttonLeft, top, c.buttonSize, c.buttonSize);
+        new EnterPresses(button);
         const int row = r.row;
         QObject::connect(button, &QPushButton::clicked, client, [onClick, row] { onClick(row); });
         *r.button = button;

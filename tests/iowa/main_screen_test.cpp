@@ -89,6 +89,7 @@ private slots:
     void rowKeysAndClicks_data();
     void rowKeysAndClicks();
     void tabOrderStartsAtC();
+    void rowButtonsAreNeverDefault();
     void textsAndMenus();
     void printFollowsDiameters();
     void newPageToggle();
@@ -274,6 +275,39 @@ void MainScreenTest::tabOrderStartsAtC()
     QCOMPARE(order, (QStringList{"btnCalcIowa", "btnPARM1", "btnPARM2", "btnPARM3", "btnPARM4", "btnPARM5", "btnPARM6",
                                  "btnEarthLdParms", "btnCalcIowa"}));
     QVERIFY(screen.rows.isEmpty());  // Tab runs no row
+}
+
+// No row button is a default button, not even the one that has the focus,
+// also while the File menu is open; Enter presses the focused one all the same.
+void MainScreenTest::rowButtonsAreNeverDefault()
+{
+    IOWA d{};
+    ProbeMain screen(d);
+    QVERIFY(StartScreen(screen));
+    const auto defaults = [&] {
+        QStringList names;
+        for (QPushButton* b : screen.findChildren<QPushButton*>())
+            if (b->isDefault()) names << b->objectName();
+        return names;
+    };
+    QCOMPARE(QApplication::focusWidget(), screen.btnCalcIowa);
+    QCOMPARE(defaults(), QStringList());
+    QTest::keyClick(screen.btnCalcIowa, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), screen.btnPARM1);
+    QCOMPARE(defaults(), QStringList());
+
+    screen.mnuFilE->popup(screen.mapToGlobal(QPoint(0, 0)));
+    QVERIFY(QTest::qWaitForWindowExposed(screen.mnuFilE));
+    const QStringList whileMenuOpen = defaults();
+    screen.mnuFilE->hide();
+    QCOMPARE(whileMenuOpen, QStringList());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), screen.btnPARM2);
+    QTest::keyClick(screen.btnPARM2, Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(screen.rows, (QList<int>{frmIowaMain::RowBeddingK, frmIowaMain::RowLagFactor}));
 }
 
 // The screen's own texts, as the user reads them: a stray or missing blank

@@ -173,6 +173,16 @@ QList<QStringList> Items(QMenu* menu)
     return out;
 }
 
+// The buttons of a window (not of the windows it owns) that show the default
+// button's frame.
+QStringList DefaultButtons(QWidget* w)
+{
+    QStringList names;
+    for (QPushButton* b : w->findChildren<QPushButton*>())
+        if (b->window() == w && b->isDefault()) names << b->objectName();
+    return names;
+}
+
 // Leaves the diameters dialog, once it is up over `below`, by `button`, after
 // typing box1 into its first box; notes what it showed.
 struct DialogSeen {
@@ -217,6 +227,8 @@ private slots:
     void liveLoadTexts_data();
     void liveLoadTexts();
     void rowsLineUpUnclipped();
+    void rowButtonsAreNeverDefault_data();
+    void rowButtonsAreNeverDefault();
 
 private:
     // The main screen after the start-up, the disclaimer acknowledged.
@@ -860,6 +872,67 @@ void ExternalLoadMenuTest::rowsLineUpUnclipped()
             menu->mnuHelp->hide();
         }
     }));
+}
+
+void ExternalLoadMenuTest::rowButtonsAreNeverDefault_data()
+{
+    QTest::addColumn<QString>("how");  // how row 1 is run, or the File menu opened
+    QTest::newRow("key 1") << "key 1";
+    QTest::newRow("click") << "click";
+    QTest::newRow("Tab, Enter") << "Enter";
+    QTest::newRow("Tab, keypad Enter") << "keypad Enter";
+    QTest::newRow("Tab, Space") << "Space";
+    QTest::newRow("File menu") << "File menu";
+}
+
+// No row button is a default button: none shows the default button's frame,
+// neither while the menu has the keyboard nor while a dialog or the File menu
+// is open over it; Enter still presses the row button that has the focus.
+void ExternalLoadMenuTest::rowButtonsAreNeverDefault()
+{
+    QFETCH(QString, how);
+    IOWA d{};
+    ProbeMain main(d);
+    QVERIFY(Start(main));
+    QStringList before;
+    QStringList whileOver{"<nothing came up>"};
+    QString over;
+    const bool opened = WithMenu(main, [&](frmEarthLdParms* menu) {
+        before = DefaultButtons(menu);
+        auto note = [&](QWidget* above) {
+            over = above->objectName();
+            whileOver = DefaultButtons(menu);
+        };
+        if (how == "File menu") {
+            menu->mnuFile->popup(menu->mapToGlobal(QPoint(0, 0)));
+            QVERIFY(QTest::qWaitForWindowExposed(menu->mnuFile));
+            note(menu->mnuFile);
+            menu->mnuFile->hide();
+            return;
+        }
+        WhenUp(
+            [&](QWidget* dialog) {
+                note(dialog);
+                if (auto* b = Child<QPushButton>(dialog, "btnContinue")) b->click();
+            },
+            menu);
+        if (how == "key 1") {
+            QVERIFY(Type(menu, '1'));
+        } else if (how == "click") {
+            QTest::mouseClick(menu->btnParam1, Qt::LeftButton);
+        } else {
+            QVERIFY(Type(menu, Qt::Key_Tab));
+            QCOMPARE(Focused(), QString("btnParam1"));
+            QVERIFY(DefaultButtons(menu).isEmpty());
+            if (how == "Space") QVERIFY(Type(menu, Qt::Key_Space));
+            else if (how == "Enter") QVERIFY(Type(menu, Qt::Key_Return));
+            else QVERIFY(Type(menu, Qt::Key_Enter, Qt::KeypadModifier));
+        }
+    });
+    QVERIFY(opened);
+    QCOMPARE(over, how == "File menu" ? QString("mnuFile") : QString("frmELoadInfo"));
+    QCOMPARE(before, QStringList());
+    QCOMPARE(whileOver, QStringList());
 }
 
 QTEST_MAIN(ExternalLoadMenuTest)
