@@ -227,6 +227,8 @@ private slots:
     void liveLoadTexts_data();
     void liveLoadTexts();
     void rowsLineUpUnclipped();
+    void longValuesShowWhole_data();
+    void longValuesShowWhole();
     void rowButtonsAreNeverDefault_data();
     void rowButtonsAreNeverDefault();
 
@@ -872,6 +874,69 @@ void ExternalLoadMenuTest::rowsLineUpUnclipped()
             menu->mnuHelp->hide();
         }
     }));
+}
+
+void ExternalLoadMenuTest::longValuesShowWhole_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QList<float>>("values");  // backfill lb / ft^3, wheel lb, or depths ft
+    QTest::addColumn<QString>("text");
+    const QString e36 = "28" + QString(36, '0') + ".00";
+    QTest::newRow("backfill 2E37") << "lblNParam2" << QList<float>{2e37f} << "2" + QString(37, '0');
+    QTest::newRow("backfill 1E18, a little too long") << "lblNParam2" << QList<float>{1e18f} << "1" + QString(18, '0');
+    // Divided in double precision: the float's own digits.
+    QTest::newRow("wheel 3.4E38") << "lblDLL" << QList<float>{3.4e38f} << "33999999521443642" + QString(22, '0');
+    QTest::newRow("depths up to 1E12") << "lblXH" << QList<float>{1, 1e12f, 1} << "1.00 / 1000000000000.00 / 1.00";
+    QTest::newRow("depths up to 2.8E37, three lines")
+        << "lblXH" << QList<float>{1, 2.8e37f, 2.8e37f} << "1.00 / " + e36 + " / " + e36;
+}
+
+// A value too long for its label is shown whole, with the row's pattern,
+// beside its description and unit and covering neither; an ordinary value
+// afterwards puts every label back where it was.
+void ExternalLoadMenuTest::longValuesShowWhole()
+{
+    QFETCH(QString, label);
+    QFETCH(QList<float>, values);
+    QFETCH(QString, text);
+    IOWA d = StartRecord({});
+    d.Opt(OptLiveLoad) = 2;
+    d.Opt(OptLiveLoadType) = 1;  // a single wheel of the load given
+    d.Opt(OptWheelUnits) = 1;    // lb
+    d.Opt(OptBackfill) = 9;      // your own weight
+    frmEarthLdParms menu(d, {});
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QMap<QString, QRect> places;
+    for (QLabel* l : menu.findChildren<QLabel*>()) places[l->objectName()] = l->geometry();
+    const QStringList ordinary{menu.lblNParam2->text(), menu.lblDLL->text(), menu.lblXH->text()};
+
+    const IOWA kept = d;
+    if (label == "lblNParam2") {
+        d.BackfillUnitWt[9] = values[0];
+        menu.ShowBackfillRow();
+    } else if (label == "lblDLL") {
+        d.WheelLoadLb[1] = values[0];
+        menu.ShowLiveLoadRows();
+    } else {
+        for (int k = 1; k <= 3; ++k) d.DepthDisp[k] = values[k - 1];
+        menu.ShowDepthRow();
+    }
+    auto* shown = Child<QLabel>(&menu, label);
+    QLabel* desc = label == "lblNParam2" ? menu.lblDescOfNParam2
+                   : label == "lblDLL"   ? menu.lblDescOfDLL
+                                         : menu.lblDescOfXH;
+    QCOMPARE(shown->text(), text);
+    VerifyNoLabelClips(&menu);
+    VerifyValueStandsClear(shown, desc);
+    Shoot(&menu, QStringLiteral("external_load_menu_%1.png").arg(QTest::currentDataTag()).replace(' ', '_'));
+
+    d = kept;
+    menu.ShowBackfillRow();
+    menu.ShowLiveLoadRows();
+    menu.ShowDepthRow();
+    QCOMPARE((QStringList{menu.lblNParam2->text(), menu.lblDLL->text(), menu.lblXH->text()}), ordinary);
+    for (QLabel* l : menu.findChildren<QLabel*>()) QCOMPARE(l->geometry(), places[l->objectName()]);
 }
 
 void ExternalLoadMenuTest::rowButtonsAreNeverDefault_data()
