@@ -44,12 +44,6 @@ struct FullPageCase {
     std::function<void(IOWA&)> setup;
 };
 
-void SixDiameters(IOWA& d)
-{
-    d.NumDiams = 6;
-    for (int k = 1; k <= 6; ++k) d.DiamIn[k] = d.DiamDisp[k] = 12.0f * k;
-}
-
 // The tallest heading: a trench, a custom live load and its directions.
 void TallestHeading(IOWA& d)
 {

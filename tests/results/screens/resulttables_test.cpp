@@ -314,12 +314,6 @@ struct LongValueCase {
     float extreme;
 };
 
-void SixDiameters(IOWA& d)
-{
-    d.NumDiams = 6;
-    for (int k = 1; k <= 6; ++k) d.DiamIn[k] = d.DiamDisp[k] = 12.0f * k;
-}
-
 const std::vector<LongValueCase>& LongValueCases()
 {
     static const std::vector<LongValueCase> cases = {
