@@ -67,10 +67,15 @@ int NumberColumn::StartOf(double value) const { return StartFor(*this, RoundHalf
 
 void TabTo(TextOut& out, int column, LineRule rule)
 {
-    // Where Tab would go on at the next line.
-    const bool passed = out.CurrentX() > (column - 1) * out.AverageCharWidth() + 1e-9;
-    if (rule == LineRule::OnLine && passed) out.SetCurrentX(out.CurrentX() + out.TextWidth(QStringLiteral(" ")));
-    else out.Tab(column);
+    if (rule == LineRule::Wrap) {
+        out.Tab(column);
+        return;
+    }
+    // The column's place as Tab finds it; Tab goes on at the next line once
+    // the print position has passed it.
+    const double target = (column - 1) * out.AverageCharWidth();
+    if (out.CurrentX() > target + 1e-9) out.SetCurrentX(out.CurrentX() + out.TextWidth(QStringLiteral(" ")));
+    else out.SetCurrentX(target);
 }
 
 void PrintText(TextOut& out, const QString& text, LineRule rule)
