@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <algorithm>
 
 #include "platform/twips.h"
 
@@ -82,6 +83,25 @@ frmContents::frmContents(QWidget* parent)
         item = Body(paragraph, rightLeft, top, kColumnWidth);
         top = Below(item, 180);
     }
+
+    setMinimumSize(SmallestSize());
+}
+
+QSize frmContents::SmallestSize() const
+{
+    const int margin = TwipsToPixels(kMargin);
+    const QRect button = btnReturn->geometry();
+    QRect texts;
+    int besideButton = 0;  // the right edge of the texts level with the button
+    for (const QWidget* item : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (item == btnReturn) continue;
+        const QRect place = item->geometry();
+        texts |= place;
+        if (place.top() <= button.bottom() && place.bottom() >= button.top())
+            besideButton = std::max(besideButton, place.right() + 1);
+    }
+    const int width = std::max(texts.right() + 1, besideButton + margin + button.width()) + margin;
+    return {width, texts.bottom() + 1 + margin};
 }
 
 void frmContents::resizeEvent(QResizeEvent* event)

@@ -11,6 +11,12 @@ public:
 protected:
     // The page can be resized; its button keeps to the top right corner.
     void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The smallest size at which every text stands whole on the page and the
+    // button, which keeps to the top right corner, stands clear of the texts
+    // beside it.
+    QSize SmallestSize() const;
 };
 
 // One paragraph of the menu commands: the heading, the blanks after it, the

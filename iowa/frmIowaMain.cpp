@@ -185,28 +185,28 @@ void frmIowaMain::RunActivate()
     ShowNewPageMark();
 }
 
-void frmIowaMain::ShowLagFactor(int decimals) { lblPARM1->setText(Pattern(d_.LagFactor, decimals)); }
+void frmIowaMain::ShowLagFactor(int decimals) { ShowRowValue(lblPARM1, Pattern(d_.LagFactor, decimals)); }
 
-void frmIowaMain::ShowBeddingK() { lblPARM2->setText(Pattern(TableEntry(d_.BeddingK, d_.Opt(OptBedding)), 3)); }
+void frmIowaMain::ShowBeddingK() { ShowRowValue(lblPARM2, Pattern(TableEntry(d_.BeddingK, d_.Opt(OptBedding)), 3)); }
 
 void frmIowaMain::ShowPipeStiffness()
 {
-    lblPARM3->setText(Pattern(ShownPipeStiffness(d_), 0));
     lblUnitsOfPARM3->setText(ToQString(TableEntry(d_.LoadUnitName, d_.Opt(OptPSUnits))));
+    ShowRowValue(lblPARM3, Pattern(ShownPipeStiffness(d_), 0));
 }
 
 void frmIowaMain::ShowSoilModulus()
 {
-    lblPARM4->setText(Pattern(ShownSoilModulus(d_), 0));
     lblUnitsOfPARM4->setText(ToQString(TableEntry(d_.LoadUnitName, d_.Opt(OptEUnits))));
+    ShowRowValue(lblPARM4, Pattern(ShownSoilModulus(d_), 0));
 }
 
 void frmIowaMain::ShowLoadsChoice()
 {
-    lblPARM5->setText(ToQString(TableEntry(d_.ShowLoadsName, d_.Opt(OptShowLoads))));
+    ShowRowValue(lblPARM5, ToQString(TableEntry(d_.ShowLoadsName, d_.Opt(OptShowLoads))));
 }
 
-void frmIowaMain::ShowMaxDeflection() { lblPARM6->setText(Pattern(d_.MaxDeflection, 1)); }
+void frmIowaMain::ShowMaxDeflection() { ShowRowValue(lblPARM6, Pattern(d_.MaxDeflection, 1)); }
 
 void frmIowaMain::ShowNewPageMark() { mnuFilNew->setChecked(d_.NewPagePerTable != 0); }
 

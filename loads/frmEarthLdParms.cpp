@@ -156,8 +156,9 @@ void frmEarthLdParms::BuildRows(QWidget* client)
          &lblParam4, "lblParam4", nullptr, nullptr},
         {RowDepthUnits, &btnParam5, "btnParam5", "5", &lblDescOfParam5, "lblDescOfParam5", "Burial Depth Units",
          &lblParam5, "lblParam5", nullptr, nullptr},
+        // lblXH, wider than the other values, reaches further left to the same right edge.
         {RowDepthRange, &btnXH, "btnXH", "6", &lblDescOfXH, "lblDescOfXH", "Depth of Burial  (Start, Stop, Increment)",
-         &lblXH, "lblXH", &lblUnitsOfXH, "lblUnitsOfXH"},
+         &lblXH, "lblXH", &lblUnitsOfXH, "lblUnitsOfXH", kDepthLeft},
         {RowIowaParms, &btnIowaParms, "btnIowaParms", "7", &lblDescOfIowaParms, "lblDescOfIowaParms",
          "Iowa Formula Parameters", nullptr, nullptr, nullptr, nullptr},
         {RowNewDiameters, &btnNewDiameters, "btnNewDiameters", " N", &lblDescOfNewDiameters, "lblDescOfNewDiameters",
@@ -166,8 +167,6 @@ void frmEarthLdParms::BuildRows(QWidget* client)
          "Execute with Entered Diameters", nullptr, nullptr, nullptr, nullptr},
     };
     BuildMenuRows(client, columns, lines, rows, RowTop, [this](int row) { RowAction(row); });
-    // lblXH, wider than the other values, reaches further left to the same right edge.
-    PlaceTwips(lblXH, kDepthLeft, RowTop(RowDepthRange), kValueLeft + kValueWidth - kDepthLeft, kButtonSize);
 
     // The live-load line, right under row 3 and in its columns.
     const int lineTop = RowTop(RowLiveLoad) + kButtonSize;
@@ -177,6 +176,7 @@ void frmEarthLdParms::BuildRows(QWidget* client)
         MakeLabel(client, QStringLiteral("lblDLL"), QString(), kValueLeft, lineTop, kValueWidth, kLineHeight, kRight);
     lblUnitsOfDLL = MakeLabel(client, QStringLiteral("lblUnitsOfDLL"), QString(), kUnitLeft, lineTop, kUnitWidth,
                               kLineHeight, kLeft);
+    KeepValueColumn(lblDLL, lblDescOfDLL, lblUnitsOfDLL, columns);
 
     // Tab order C, 1 .. 7, N: btnCalcIowa has the focus when the menu opens.
     SetMenuTabOrder(
@@ -238,38 +238,38 @@ void frmEarthLdParms::Activate()
 void frmEarthLdParms::ShowLoadConditionRow()
 {
     const ValueAndUnit t = LoadConditionTexts(d_);
-    lblParam1->setText(t.value);
     lblUnitsOfParam1->setText(t.unit);
+    ShowRowValue(lblParam1, t.value);
 }
 
 void frmEarthLdParms::ShowBackfillRow()
 {
     const ValueAndUnit t = BackfillTexts(d_);
-    lblNParam2->setText(t.value);
     lblUnitsOfNParam2->setText(t.unit);
+    ShowRowValue(lblNParam2, t.value);
 }
 
 void frmEarthLdParms::ShowLiveLoadRows()
 {
     const LiveLoadTexts t = LiveLoadRowTexts(d_);
-    lblParam3->setText(t.yesNo);
     lblDescOfParam3->setText(t.description);
+    ShowRowValue(lblParam3, t.yesNo);
     lblDescOfDLL->setText(t.lineDescription);
-    lblDLL->setText(t.lineValue);
     lblUnitsOfDLL->setText(t.lineUnit);
+    ShowRowValue(lblDLL, t.lineValue);
 }
 
 void frmEarthLdParms::ShowUnitRows()
 {
-    lblParam4->setText(DiamUnitsText(d_));
-    lblParam5->setText(DepthUnitsText(d_));
+    ShowRowValue(lblParam4, DiamUnitsText(d_));
+    ShowRowValue(lblParam5, DepthUnitsText(d_));
 }
 
 void frmEarthLdParms::ShowDepthRow()
 {
     const ValueAndUnit t = DepthRangeTexts(d_);
-    lblXH->setText(t.value);
     lblUnitsOfXH->setText(t.unit);
+    ShowRowValue(lblXH, t.value);
 }
 
 void frmEarthLdParms::ShowNewPageMark() { mnuFilNew->setChecked(d_.NewPagePerTable != 0); }

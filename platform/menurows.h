@@ -44,6 +44,8 @@ struct MenuLine {
 };
 
 // A row of the table; a row without a value or a unit leaves those null.
+// A value label wider than the column's reaches further left, valueLeft
+// twips from the left, to the column's right edge.
 struct MenuRow {
     int row;
     QPushButton** button;
@@ -56,6 +58,7 @@ struct MenuRow {
     const char* valueName;
     QLabel** unit;
     const char* unitName;
+    int valueLeft = 0;  // 0: the column's
 };
 
 // Makes the lines and the rows on client, each row at rowTop(row). A click
@@ -64,6 +67,19 @@ struct MenuRow {
 void BuildMenuRows(QWidget* client, const MenuColumns& columns, std::span<const MenuLine> lines,
                    std::span<const MenuRow> rows, const std::function<int(int row)>& rowTop,
                    const std::function<void(int row)>& onClick);
+
+// Makes value a row's value label, in the value column of columns, beside
+// the row's description and unit label (null for none): ShowRowValue then
+// shows a long text whole. BuildMenuRows does so for the rows it makes.
+void KeepValueColumn(QLabel* value, QLabel* desc, QLabel* unit, const MenuColumns& columns);
+
+// Shows text in a row's value label. A text that fits the label keeps the
+// column's place. A longer one is shown whole: the label grows to the left,
+// as far as the end of the row's description; then to the right, its unit
+// label moving along, as far as the right edge of the instruction lines; a
+// text still too long for that breaks at its blanks onto lines of their own,
+// centred on the row. Set the unit label's text first.
+void ShowRowValue(QLabel* value, const QString& text);
 
 // Tab order along the buttons as given; the first one takes the focus.
 void SetMenuTabOrder(std::initializer_list<QWidget*> order);

@@ -39,6 +39,12 @@ void PrintAt(TextOut& out, int column, const QString& text)
     out.Print(text);
 }
 
+// The lines of the screen stay one line each (LineRule::OnLine), whatever
+// they hold: the rows, the column headings and the heading's value lines. A
+// row begins with a move to its depth's column that the text output sets on
+// the next line; the title lines keep the text output's moves as well.
+constexpr LineRule kOnLine = LineRule::OnLine;
+
 // 59 em dashes in "Arial", then a line end; the face goes back to the
 // screen's, size and boldness stay.
 void DrawRule(TextOut& out)
@@ -54,10 +60,10 @@ void DrawRule(TextOut& out)
 void DrawBar(TextOut& out, int column)
 {
     const QColor kept = out.ForeColor();
-    out.Tab(column);
+    TabTo(out, column, kOnLine);
     out.SetFontBold(false);
     out.SetForeColor(Qt::black);
-    out.Print(QStringLiteral("|"));
+    PrintText(out, QStringLiteral("|"), kOnLine);
     out.SetForeColor(kept);
     out.SetFontBold(true);
 }
@@ -94,10 +100,12 @@ void TitleLines(IOWA& d, TextOut& out, ResultTable table)
         out.Print(QStringLiteral(" Live Load)"));
         out.EndLine();
     } else if (type == 1 || type == 2 || type == 6) {
-        PrintValueAndUnit(out, QString(), ShownWheelLoad(d), 0, TableEntry(d.WheelUnitName, d.Opt(OptWheelUnits)));
-        out.Print(QStringLiteral(" "));
-        out.Print(d.Opt(OptLoadMotion) == 1 ? QStringLiteral("STATIC Wheel Load")
-                                            : QStringLiteral("MOVING Wheel Load"));
+        PrintValueAndUnit(out, QString(), ShownWheelLoad(d), 0, TableEntry(d.WheelUnitName, d.Opt(OptWheelUnits)),
+                          kOnLine);
+        PrintText(out, QStringLiteral(" "), kOnLine);
+        PrintText(out,
+                  d.Opt(OptLoadMotion) == 1 ? QStringLiteral("STATIC Wheel Load") : QStringLiteral("MOVING Wheel Load"),
+                  kOnLine);
         out.EndLine();
 
         PrintAt(out, kTitleColumn, QStringLiteral("("));
@@ -113,7 +121,7 @@ void TitleLines(IOWA& d, TextOut& out, ResultTable table)
         }
         out.Tab(50);
         PrintValueAndUnit(out, QStringLiteral("Effective Length of Wheel Load: "), ShownEffectiveLength(d), 2,
-                          TableEntry(d.DepthUnitName, d.Opt(OptDepthUnits)));
+                          TableEntry(d.DepthUnitName, d.Opt(OptDepthUnits)), kOnLine);
         out.EndLine();
     }
 }
@@ -123,23 +131,23 @@ void ConditionLines(IOWA& d, TextOut& out)
 {
     PrintAt(out, 10, ToQString(TableEntry(d.LoadConditionName, d.Opt(OptLoadCondition))));
     out.Print(QStringLiteral(", Condition"));
-    out.Tab(50);
+    TabTo(out, 50, kOnLine);
     PrintValueAndUnit(out, QStringLiteral("Backfill Weight = "), ShownBackfillWeight(d), 0,
-                      TableEntry(d.UnitWtName, d.Opt(OptUnitWtUnits)));
+                      TableEntry(d.UnitWtName, d.Opt(OptUnitWtUnits)), kOnLine);
     out.EndLine();
 
     if (d.Opt(OptLoadCondition) != 2) return;
     out.Tab(10);
     PrintValueAndUnit(out, QStringLiteral("Trench Width = Pipe O.D. plus "), ShownTrenchAddition(d), 0,
-                      TableEntry(d.DiamUnitName, d.Opt(OptDiamUnits)));
-    out.Tab(50);
+                      TableEntry(d.DiamUnitName, d.Opt(OptDiamUnits)), kOnLine);
+    TabTo(out, 50, kOnLine);
     out.SetFontName(kSymbolFace);
     out.SetFontSize(kSymbolPoints);
-    out.Print(QStringLiteral("km = "));
+    PrintText(out, QStringLiteral("km = "), kOnLine);
     out.SetFontName(kScreenFace);
     out.SetFontSize(kScreenPoints);
-    out.Print(QStringLiteral(" "));
-    out.Print(PatternText(TableEntry(d.KappaMu, d.Opt(OptBackfill)), 4));
+    PrintText(out, QStringLiteral(" "), kOnLine);
+    PrintText(out, PatternText(TableEntry(d.KappaMu, d.Opt(OptBackfill)), 4), kOnLine);
     out.EndLine();
 }
 
@@ -157,14 +165,15 @@ void ColumnHeadings(IOWA& d, TextOut& out)
     out.Print(ToQString(TableEntry(d.DepthUnitName, d.Opt(OptDepthUnits))));
     DrawBar(out, kDepthBarColumn);
     for (int k = 1; k <= columns; ++k) {
-        PrintNumber(out, DiameterColumn(DiamBaseColumn(k)), d.DiamDisp[k]);
+        PrintNumber(out, DiameterColumn(DiamBaseColumn(k)), d.DiamDisp[k], kOnLine);
         CloseColumn(out, k);
     }
     out.EndLine();
     DrawRule(out);
 }
 
-// The depth cell of a row and the bar after it.
+// The depth cell of a row and the bar after it. The move to the depth's
+// column, left of where the previous row ended, begins the row's line.
 void DepthCell(IOWA& d, TextOut& out, float depth)
 {
     PrintNumber(out, kDepthColumn, DepthShown(d, d.Opt(OptDepthUnits), depth));
@@ -185,8 +194,12 @@ void DeflectionCell(IOWA& d, TextOut& out, float depth, int k, ResultPageEvents&
         events.DeflectionAtLimit();
     }
     const NumberColumn column = PercentColumn(DiamBaseColumn(k));
-    if (beyond) PrintAt(out, column.StartOfText(static_cast<int>(kOverText.size())), kOverText);
-    else if (PrintNumber(out, column, percent)) out.Print(QStringLiteral(" %"));
+    if (beyond) {
+        TabTo(out, column.StartOfText(static_cast<int>(kOverText.size())), kOnLine);
+        PrintText(out, kOverText, kOnLine);
+    } else if (PrintNumber(out, column, percent, kOnLine)) {
+        PrintText(out, QStringLiteral(" %"), kOnLine);
+    }
     CloseColumn(out, k);
     out.SetForeColor(kept);
 }
@@ -196,7 +209,7 @@ void LoadCell(IOWA& d, TextOut& out, float depth, int k)
     CalcLoads(d, depth);
     const int unit = d.Opt(OptLoadUnits);
     const double shown = LoadShown(d, unit, d.EarthLoad + d.LiveLoad, d.CurDiamIn);
-    PrintNumber(out, LoadColumn(DiamBaseColumn(k), LoadDecimals(unit)), shown);
+    PrintNumber(out, LoadColumn(DiamBaseColumn(k), LoadDecimals(unit)), shown, kOnLine);
     CloseColumn(out, k);
 }
 
@@ -244,7 +257,7 @@ void ShowHeader(IOWA& d, TextOut& out, ResultTable table)
     // The surface already counts in pixels; the block starts 5 pixels down.
     out.SetCurrentY(out.CurrentY() + 5);
     TitleLines(d, out, table);
-    if (table == ResultTable::Deflections) PrintDeflectionParameters(d, out, 50, 70);
+    if (table == ResultTable::Deflections) PrintDeflectionParameters(d, out, 50, 70, kOnLine);
     DrawRule(out);
     ConditionLines(d, out);
     DrawRule(out);

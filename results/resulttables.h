@@ -17,6 +17,11 @@
 // is not a number is written "N/A", and a deflection beyond every number
 // "Over", in red.
 //
+// A row is one line whatever its cells hold, so that a page keeps its 19
+// rows above the screen's buttons: a cell wider than its column pushes the
+// rest of its row along the line, and a text that would run past the right
+// edge gives way to an ellipsis (LineRule::OnLine).
+//
 // Every cell is computed by the engine while its row is drawn; nothing is
 // kept. The page loop, shared by both tables, draws at most 19 rows a page
 // from the table's page depth on, up to the last depth plus half an inch.

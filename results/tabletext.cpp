@@ -28,23 +28,33 @@ int StartFor(const NumberColumn& column, double rounded)
     return column.StartOfText(DigitsOf(rounded, column.mostDigits) + fraction + column.suffix);
 }
 
+const QString kCutText = QStringLiteral("\u2026");
+
 template <typename T>
-bool PrintIn(TextOut& out, const NumberColumn& column, T value)
+bool PrintIn(TextOut& out, const NumberColumn& column, T value, LineRule rule)
 {
     if (!std::isfinite(value)) {
-        out.Tab(column.StartOfText(static_cast<int>(kNoValueText.size())));
-        out.Print(kNoValueText);
+        TabTo(out, column.StartOfText(static_cast<int>(kNoValueText.size())), rule);
+        PrintText(out, kNoValueText, rule);
         return false;
     }
-    out.Tab(column.StartOf(value));
-    out.Print(PatternOf(value, column.decimals));
+    TabTo(out, column.StartOf(value), rule);
+    PrintText(out, PatternOf(value, column.decimals), rule);
     return true;
 }
 
 template <typename T>
-void PrintWithUnit(TextOut& out, const QString& label, T value, int decimals, const std::string& unit)
+void PrintWithUnit(TextOut& out, const QString& label, T value, int decimals, const std::string& unit, LineRule rule)
 {
-    out.Print(label + PatternOf(value, decimals) + QStringLiteral(" ") + ToQString(unit));
+    const QString valueText = label + PatternOf(value, decimals);
+    const QString unitText = QStringLiteral(" ") + ToQString(unit);
+    const QString whole = valueText + unitText;
+    if (rule == LineRule::Wrap || out.CurrentX() + out.TextWidth(whole) <= out.ScaleWidth()) {
+        PrintText(out, whole, rule);
+        return;
+    }
+    PrintText(out, valueText, rule);
+    PrintText(out, unitText, rule);
 }
 
 }  // namespace
@@ -55,30 +65,64 @@ QString PatternText(double value, int decimals) { return PatternOf(value, decima
 int NumberColumn::StartOf(float value) const { return StartFor(*this, RoundHalfEven(value, decimals)); }
 int NumberColumn::StartOf(double value) const { return StartFor(*this, RoundHalfEven(value, decimals)); }
 
-bool PrintNumber(TextOut& out, const NumberColumn& column, float value) { return PrintIn(out, column, value); }
-bool PrintNumber(TextOut& out, const NumberColumn& column, double value) { return PrintIn(out, column, value); }
-
-void PrintValueAndUnit(TextOut& out, const QString& label, float value, int decimals, const std::string& unit)
+void TabTo(TextOut& out, int column, LineRule rule)
 {
-    PrintWithUnit(out, label, value, decimals, unit);
+    if (rule == LineRule::Wrap) {
+        out.Tab(column);
+        return;
+    }
+    // The column's place as Tab finds it; Tab goes on at the next line once
+    // the print position has passed it.
+    const double target = (column - 1) * out.AverageCharWidth();
+    if (out.CurrentX() > target + 1e-9) out.SetCurrentX(out.CurrentX() + out.TextWidth(QStringLiteral(" ")));
+    else out.SetCurrentX(target);
 }
 
-void PrintValueAndUnit(TextOut& out, const QString& label, double value, int decimals, const std::string& unit)
+void PrintText(TextOut& out, const QString& text, LineRule rule)
 {
-    PrintWithUnit(out, label, value, decimals, unit);
+    const double right = out.ScaleWidth();
+    const double x = out.CurrentX();
+    if (rule == LineRule::Wrap || x + out.TextWidth(text) <= right) {
+        out.Print(text);
+        return;
+    }
+    if (x >= right) return;  // the line was cut short already
+    if (x + out.TextWidth(kCutText) <= right) out.Print(kCutText);
+    out.SetCurrentX(right);  // the rest of the line is left out
 }
 
-void PrintDeflectionParameters(const IOWA& d, TextOut& out, int psColumn, int eColumn)
+bool PrintNumber(TextOut& out, const NumberColumn& column, float value, LineRule rule)
 {
-    out.Tab(10);
-    out.Print(QStringLiteral("DLF = ") + PatternText(d.LagFactor, 2));
-    out.Tab(30);
-    out.Print(QStringLiteral("K = ") + PatternText(TableEntry(d.BeddingK, d.Opt(OptBedding)), 3));
-    out.Tab(psColumn);
+    return PrintIn(out, column, value, rule);
+}
+bool PrintNumber(TextOut& out, const NumberColumn& column, double value, LineRule rule)
+{
+    return PrintIn(out, column, value, rule);
+}
+
+void PrintValueAndUnit(TextOut& out, const QString& label, float value, int decimals, const std::string& unit,
+                       LineRule rule)
+{
+    PrintWithUnit(out, label, value, decimals, unit, rule);
+}
+
+void PrintValueAndUnit(TextOut& out, const QString& label, double value, int decimals, const std::string& unit,
+                       LineRule rule)
+{
+    PrintWithUnit(out, label, value, decimals, unit, rule);
+}
+
+void PrintDeflectionParameters(const IOWA& d, TextOut& out, int psColumn, int eColumn, LineRule rule)
+{
+    TabTo(out, 10, rule);
+    PrintText(out, QStringLiteral("DLF = ") + PatternText(d.LagFactor, 2), rule);
+    TabTo(out, 30, rule);
+    PrintText(out, QStringLiteral("K = ") + PatternText(TableEntry(d.BeddingK, d.Opt(OptBedding)), 3), rule);
+    TabTo(out, psColumn, rule);
     PrintValueAndUnit(out, QStringLiteral("PS = "), ShownPipeStiffness(d), 0,
-                      TableEntry(d.LoadUnitName, d.Opt(OptPSUnits)));
-    out.Tab(eColumn);
+                      TableEntry(d.LoadUnitName, d.Opt(OptPSUnits)), rule);
+    TabTo(out, eColumn, rule);
     PrintValueAndUnit(out, QStringLiteral("E' = "), ShownSoilModulus(d), 0,
-                      TableEntry(d.LoadUnitName, d.Opt(OptEUnits)));
+                      TableEntry(d.LoadUnitName, d.Opt(OptEUnits)), rule);
     out.EndLine();
 }

@@ -43,21 +43,41 @@ struct NumberColumn {
 // Lb / Ft and kg / m, 3 ("0.000") in kN / m, kPa and psi.
 inline int LoadDecimals(int unit) { return unit == LoadUnitLbFt || unit == LoadUnitKgM ? 1 : 3; }
 
+// How the items of a line are set down.
+//  - Wrap, as the text output does: a move to a column that the print
+//    position has already passed goes on at that column of the next line
+//    (the printed report, and the first move of a row on a screen, which
+//    begins the row's line).
+//  - OnLine: the line stays one line whatever it holds (the lines of the
+//    result screens). Such a move keeps to the line, a blank on. A text that
+//    would run past the right edge of the drawing is not shown cut short,
+//    where its first digits would read as another number: an ellipsis
+//    stands for it and for the rest of the line.
+enum class LineRule { Wrap, OnLine };
+
+// Moves to a column, and prints a text, by the rule.
+void TabTo(TextOut& out, int column, LineRule rule);
+void PrintText(TextOut& out, const QString& text, LineRule rule);
+
 // Prints a value in its column: at StartOf with the pattern, or, when it is
 // not a finite number, kNoValueText ending at `last`. Returns whether a
 // number was printed (a suffix follows only a number).
-bool PrintNumber(TextOut& out, const NumberColumn& column, float value);
-bool PrintNumber(TextOut& out, const NumberColumn& column, double value);
+bool PrintNumber(TextOut& out, const NumberColumn& column, float value, LineRule rule = LineRule::Wrap);
+bool PrintNumber(TextOut& out, const NumberColumn& column, double value, LineRule rule = LineRule::Wrap);
 
 // Prints label, the value with the pattern of the given decimals, a blank
-// and the unit name, as one text at the print position ("PS = 46 psi").
-void PrintValueAndUnit(TextOut& out, const QString& label, float value, int decimals, const std::string& unit);
-void PrintValueAndUnit(TextOut& out, const QString& label, double value, int decimals, const std::string& unit);
+// and the unit name, as one text at the print position ("PS = 46 psi"). On a
+// line kept OnLine that text, when it does not fit, goes as label and value,
+// then the unit, so that a value that fits is still shown.
+void PrintValueAndUnit(TextOut& out, const QString& label, float value, int decimals, const std::string& unit,
+                       LineRule rule = LineRule::Wrap);
+void PrintValueAndUnit(TextOut& out, const QString& label, double value, int decimals, const std::string& unit,
+                       LineRule rule = LineRule::Wrap);
 
 // The deflection parameters line of a heading block: "DLF = " at column 10,
 // "K = " at 30, "PS = " and "E' = " with their units at the columns given,
 // then the line end.
-void PrintDeflectionParameters(const IOWA& d, TextOut& out, int psColumn, int eColumn);
+void PrintDeflectionParameters(const IOWA& d, TextOut& out, int psColumn, int eColumn, LineRule rule = LineRule::Wrap);
 
 // The mark of a direction of the custom live load: "|" for north-south (1),
 // an em dash for east-west.

@@ -186,6 +186,17 @@ void VerifyNoLabelClips(QWidget* window)
     }
 }
 
+void VerifyValueStandsClear(QLabel* value, QLabel* desc)
+{
+    const int descEnd = desc->x() + QFontMetrics(desc->font()).horizontalAdvance(desc->text());
+    QVERIFY2(value->x() >= descEnd, qPrintable(value->objectName() + " covers " + desc->objectName()));
+    for (QWidget* other : value->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other == value || other == desc || !other->isVisible()) continue;
+        QVERIFY2(!value->geometry().intersects(other->geometry()),
+                 qPrintable(value->objectName() + " covers " + other->objectName()));
+    }
+}
+
 void Shoot(QWidget* w, const QString& name)
 {
     const QString dir = qEnvironmentVariable("SORVANE_SHOTS");

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QLabel>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -86,6 +87,10 @@ IOWA StartRecord(std::initializer_list<float> diametersIn = {12, 24, 36});
 // Fails the running test when a visible label of window is too small for its
 // text or reaches out of the window.
 void VerifyNoLabelClips(QWidget* window);
+
+// Fails the running test when the value label of a menu row covers the text
+// of its description, or any other control beside it.
+void VerifyValueStandsClear(QLabel* value, QLabel* desc);
 
 // Saves a picture of w as name into the folder $SORVANE_SHOTS, when it is set.
 void Shoot(QWidget* w, const QString& name);

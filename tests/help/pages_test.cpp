@@ -479,16 +479,26 @@ void HelpPagesTest::contentsResizes()
 {
     OnPage("frmContents", [](QWidget* page) {
         QVERIFY(page->minimumSize() != page->maximumSize());
+        const QSize designed = page->size();
         auto* ret = Child<QPushButton>(page, "btnReturn");
         const int fromRight = page->width() - ret->geometry().right();
         const int top = ret->y();
         QVERIFY(ret->x() > page->width() / 2 && top < 20);
-        for (const QSize size : {QSize(800, 500), QSize(500, 300)}) {
+        // It can grow, and it can be made shorter than it opens.
+        QVERIFY(page->minimumWidth() <= designed.width());
+        QVERIFY(page->minimumHeight() < designed.height());
+        // Made as narrow as 400 x 300, it stops at its smallest size, where
+        // the button covers no text and every text is whole.
+        for (const QSize size : {QSize(800, 500), QSize(designed.width(), 300), QSize(400, 300)}) {
             page->resize(size);
-            QTRY_COMPARE(page->size(), size);
+            QTRY_COMPARE(page->size(), size.expandedTo(page->minimumSize()));
             QCOMPARE(page->width() - ret->geometry().right(), fromRight);
             QCOMPARE(ret->y(), top);
+            VerifyItemsApart(page);
+            if (QTest::currentTestFailed()) return;
         }
+        QCOMPARE(page->size(), page->minimumSize());
+        Shoot(page, "help_contents_smallest.png");
     });
 }
 

@@ -89,6 +89,7 @@ private slots:
     void rowKeysAndClicks_data();
     void rowKeysAndClicks();
     void tabOrderStartsAtC();
+    void rowButtonsAreNeverDefault();
     void textsAndMenus();
     void printFollowsDiameters();
     void newPageToggle();
@@ -98,6 +99,8 @@ private slots:
     void exitAndCloseBoxEndAtOnce();
     void aboutThenActivate();
     void rowsLineUpUnclipped();
+    void longValuesShowWhole_data();
+    void longValuesShowWhole();
     void programRunsUntilExit_data();
     void programRunsUntilExit();
 
@@ -274,6 +277,39 @@ void MainScreenTest::tabOrderStartsAtC()
     QCOMPARE(order, (QStringList{"btnCalcIowa", "btnPARM1", "btnPARM2", "btnPARM3", "btnPARM4", "btnPARM5", "btnPARM6",
                                  "btnEarthLdParms", "btnCalcIowa"}));
     QVERIFY(screen.rows.isEmpty());  // Tab runs no row
+}
+
+// No row button is a default button, not even the one that has the focus,
+// also while the File menu is open; Enter presses the focused one all the same.
+void MainScreenTest::rowButtonsAreNeverDefault()
+{
+    IOWA d{};
+    ProbeMain screen(d);
+    QVERIFY(StartScreen(screen));
+    const auto defaults = [&] {
+        QStringList names;
+        for (QPushButton* b : screen.findChildren<QPushButton*>())
+            if (b->isDefault()) names << b->objectName();
+        return names;
+    };
+    QCOMPARE(QApplication::focusWidget(), screen.btnCalcIowa);
+    QCOMPARE(defaults(), QStringList());
+    QTest::keyClick(screen.btnCalcIowa, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), screen.btnPARM1);
+    QCOMPARE(defaults(), QStringList());
+
+    screen.mnuFilE->popup(screen.mapToGlobal(QPoint(0, 0)));
+    QVERIFY(QTest::qWaitForWindowExposed(screen.mnuFilE));
+    const QStringList whileMenuOpen = defaults();
+    screen.mnuFilE->hide();
+    QCOMPARE(whileMenuOpen, QStringList());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), screen.btnPARM2);
+    QTest::keyClick(screen.btnPARM2, Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(screen.rows, (QList<int>{frmIowaMain::RowBeddingK, frmIowaMain::RowLagFactor}));
 }
 
 // The screen's own texts, as the user reads them: a stray or missing blank
@@ -521,6 +557,72 @@ void MainScreenTest::rowsLineUpUnclipped()
         Shoot(screen.mnuFilE, "iowa_file_menu.png");
         screen.mnuFilE->hide();
     }
+}
+
+void MainScreenTest::longValuesShowWhole_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<float>("value");  // in psi for rows 3 and 4
+    QTest::addColumn<QString>("text");
+    const QString e38 = "3" + QString(38, '0');
+    QTest::newRow("lag factor 3E38") << "lblPARM1" << 3e38f << e38 + ".000";
+    QTest::newRow("lag factor 1E12, a little too long") << "lblPARM1" << 1e12f << "1000000000000.000";
+    QTest::newRow("bedding constant 3.4E38") << "lblPARM2" << 3.4e38f << "34" + QString(37, '0') + ".000";
+    QTest::newRow("pipe stiffness 3E38 psi") << "lblPARM3" << 3e38f << e38;
+    QTest::newRow("soil modulus 3E38 psi") << "lblPARM4" << 3e38f << e38;
+    QTest::newRow("soil modulus 1E16 psi") << "lblPARM4" << 1e16f << "10000000000000000";
+}
+
+// A value too long for its label is shown whole, with the row's pattern,
+// beside its description and unit and covering neither; an ordinary value
+// afterwards puts every label back where it was.
+void MainScreenTest::longValuesShowWhole()
+{
+    QFETCH(QString, label);
+    QFETCH(float, value);
+    QFETCH(QString, text);
+    IOWA d{};
+    LoadDefaultOptions(d);
+    ProbeMain screen(d);
+    QVERIFY(StartScreen(screen));
+    QMap<QString, QRect> places;
+    for (QLabel* l : screen.findChildren<QLabel*>()) places[l->objectName()] = l->geometry();
+    const QStringList ordinary{screen.lblPARM1->text(), screen.lblPARM2->text(), screen.lblPARM3->text(),
+                               screen.lblPARM4->text()};
+
+    const IOWA kept = d;
+    const auto show = [&](float v) {
+        if (label == "lblPARM1") {
+            d.LagFactor = v;
+            screen.ShowLagFactor(3);
+        } else if (label == "lblPARM2") {
+            d.BeddingK[d.Opt(OptBedding)] = v;
+            screen.ShowBeddingK();
+        } else if (label == "lblPARM3") {
+            d.PipeStiffness = v;
+            screen.ShowPipeStiffness();
+        } else {
+            d.SoilModulus = v;
+            screen.ShowSoilModulus();
+        }
+    };
+    show(value);
+    auto* shown = Child<QLabel>(&screen, label);
+    auto* desc = Child<QLabel>(&screen, QString(label).replace("lbl", "lblDescOf"));
+    QCOMPARE(shown->text(), text);
+    VerifyNoLabelClips(&screen);
+    VerifyValueStandsClear(shown, desc);
+    Shoot(&screen, QStringLiteral("iowa_main_%1.png").arg(QTest::currentDataTag()).replace(' ', '_'));
+
+    d = kept;
+    screen.ShowLagFactor(2);
+    screen.ShowBeddingK();
+    screen.ShowPipeStiffness();
+    screen.ShowSoilModulus();
+    QCOMPARE((QStringList{screen.lblPARM1->text(), screen.lblPARM2->text(), screen.lblPARM3->text(),
+                          screen.lblPARM4->text()}),
+             ordinary);
+    for (QLabel* l : screen.findChildren<QLabel*>()) QCOMPARE(l->geometry(), places[l->objectName()]);
 }
 
 void MainScreenTest::programRunsUntilExit_data()

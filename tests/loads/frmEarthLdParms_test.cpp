@@ -173,6 +173,16 @@ QList<QStringList> Items(QMenu* menu)
     return out;
 }
 
+// The buttons of a window (not of the windows it owns) that show the default
+// button's frame.
+QStringList DefaultButtons(QWidget* w)
+{
+    QStringList names;
+    for (QPushButton* b : w->findChildren<QPushButton*>())
+        if (b->window() == w && b->isDefault()) names << b->objectName();
+    return names;
+}
+
 // Leaves the diameters dialog, once it is up over `below`, by `button`, after
 // typing box1 into its first box; notes what it showed.
 struct DialogSeen {
@@ -217,6 +227,10 @@ private slots:
     void liveLoadTexts_data();
     void liveLoadTexts();
     void rowsLineUpUnclipped();
+    void longValuesShowWhole_data();
+    void longValuesShowWhole();
+    void rowButtonsAreNeverDefault_data();
+    void rowButtonsAreNeverDefault();
 
 private:
     // The main screen after the start-up, the disclaimer acknowledged.
@@ -860,6 +874,130 @@ void ExternalLoadMenuTest::rowsLineUpUnclipped()
             menu->mnuHelp->hide();
         }
     }));
+}
+
+void ExternalLoadMenuTest::longValuesShowWhole_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QList<float>>("values");  // backfill lb / ft^3, wheel lb, or depths ft
+    QTest::addColumn<QString>("text");
+    const QString e36 = "28" + QString(36, '0') + ".00";
+    QTest::newRow("backfill 2E37") << "lblNParam2" << QList<float>{2e37f} << "2" + QString(37, '0');
+    QTest::newRow("backfill 1E18, a little too long") << "lblNParam2" << QList<float>{1e18f} << "1" + QString(18, '0');
+    // Divided in double precision: the float's own digits.
+    QTest::newRow("wheel 3.4E38") << "lblDLL" << QList<float>{3.4e38f} << "33999999521443642" + QString(22, '0');
+    QTest::newRow("depths up to 1E12") << "lblXH" << QList<float>{1, 1e12f, 1} << "1.00 / 1000000000000.00 / 1.00";
+    QTest::newRow("depths up to 2.8E37, three lines")
+        << "lblXH" << QList<float>{1, 2.8e37f, 2.8e37f} << "1.00 / " + e36 + " / " + e36;
+}
+
+// A value too long for its label is shown whole, with the row's pattern,
+// beside its description and unit and covering neither; an ordinary value
+// afterwards puts every label back where it was.
+void ExternalLoadMenuTest::longValuesShowWhole()
+{
+    QFETCH(QString, label);
+    QFETCH(QList<float>, values);
+    QFETCH(QString, text);
+    IOWA d = StartRecord({});
+    d.Opt(OptLiveLoad) = 2;
+    d.Opt(OptLiveLoadType) = 1;  // a single wheel of the load given
+    d.Opt(OptWheelUnits) = 1;    // lb
+    d.Opt(OptBackfill) = 9;      // your own weight
+    frmEarthLdParms menu(d, {});
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QMap<QString, QRect> places;
+    for (QLabel* l : menu.findChildren<QLabel*>()) places[l->objectName()] = l->geometry();
+    const QStringList ordinary{menu.lblNParam2->text(), menu.lblDLL->text(), menu.lblXH->text()};
+
+    const IOWA kept = d;
+    if (label == "lblNParam2") {
+        d.BackfillUnitWt[9] = values[0];
+        menu.ShowBackfillRow();
+    } else if (label == "lblDLL") {
+        d.WheelLoadLb[1] = values[0];
+        menu.ShowLiveLoadRows();
+    } else {
+        for (int k = 1; k <= 3; ++k) d.DepthDisp[k] = values[k - 1];
+        menu.ShowDepthRow();
+    }
+    auto* shown = Child<QLabel>(&menu, label);
+    QLabel* desc = label == "lblNParam2" ? menu.lblDescOfNParam2
+                   : label == "lblDLL"   ? menu.lblDescOfDLL
+                                         : menu.lblDescOfXH;
+    QCOMPARE(shown->text(), text);
+    VerifyNoLabelClips(&menu);
+    VerifyValueStandsClear(shown, desc);
+    Shoot(&menu, QStringLiteral("external_load_menu_%1.png").arg(QTest::currentDataTag()).replace(' ', '_'));
+
+    d = kept;
+    menu.ShowBackfillRow();
+    menu.ShowLiveLoadRows();
+    menu.ShowDepthRow();
+    QCOMPARE((QStringList{menu.lblNParam2->text(), menu.lblDLL->text(), menu.lblXH->text()}), ordinary);
+    for (QLabel* l : menu.findChildren<QLabel*>()) QCOMPARE(l->geometry(), places[l->objectName()]);
+}
+
+void ExternalLoadMenuTest::rowButtonsAreNeverDefault_data()
+{
+    QTest::addColumn<QString>("how");  // how row 1 is run, or the File menu opened
+    QTest::newRow("key 1") << "key 1";
+    QTest::newRow("click") << "click";
+    QTest::newRow("Tab, Enter") << "Enter";
+    QTest::newRow("Tab, keypad Enter") << "keypad Enter";
+    QTest::newRow("Tab, Space") << "Space";
+    QTest::newRow("File menu") << "File menu";
+}
+
+// No row button is a default button: none shows the default button's frame,
+// neither while the menu has the keyboard nor while a dialog or the File menu
+// is open over it; Enter still presses the row button that has the focus.
+void ExternalLoadMenuTest::rowButtonsAreNeverDefault()
+{
+    QFETCH(QString, how);
+    IOWA d{};
+    ProbeMain main(d);
+    QVERIFY(Start(main));
+    QStringList before;
+    QStringList whileOver{"<nothing came up>"};
+    QString over;
+    const bool opened = WithMenu(main, [&](frmEarthLdParms* menu) {
+        before = DefaultButtons(menu);
+        auto note = [&](QWidget* above) {
+            over = above->objectName();
+            whileOver = DefaultButtons(menu);
+        };
+        if (how == "File menu") {
+            menu->mnuFile->popup(menu->mapToGlobal(QPoint(0, 0)));
+            QVERIFY(QTest::qWaitForWindowExposed(menu->mnuFile));
+            note(menu->mnuFile);
+            menu->mnuFile->hide();
+            return;
+        }
+        WhenUp(
+            [&](QWidget* dialog) {
+                note(dialog);
+                if (auto* b = Child<QPushButton>(dialog, "btnContinue")) b->click();
+            },
+            menu);
+        if (how == "key 1") {
+            QVERIFY(Type(menu, '1'));
+        } else if (how == "click") {
+            QTest::mouseClick(menu->btnParam1, Qt::LeftButton);
+        } else {
+            QVERIFY(Type(menu, Qt::Key_Tab));
+            QCOMPARE(Focused(), QString("btnParam1"));
+            QVERIFY(DefaultButtons(menu).isEmpty());
+            if (how == "Space") QVERIFY(Type(menu, Qt::Key_Space));
+            else if (how == "Enter") QVERIFY(Type(menu, Qt::Key_Return));
+            else QVERIFY(Type(menu, Qt::Key_Enter, Qt::KeypadModifier));
+        }
+    });
+    QVERIFY(opened);
+    QCOMPARE(over, how == "File menu" ? QString("mnuFile") : QString("frmELoadInfo"));
+    QCOMPARE(before, QStringList());
+    QCOMPARE(whileOver, QStringList());
 }
 
 QTEST_MAIN(ExternalLoadMenuTest)

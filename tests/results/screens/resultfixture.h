@@ -15,6 +15,13 @@ inline void SetDepths(IOWA& d, float first, float last, float step)
     d.DepthIn[3] = step;
 }
 
+// Six outside diameters, 12 to 72 in, shown in inches.
+inline void SixDiameters(IOWA& d)
+{
+    d.NumDiams = 6;
+    for (int k = 1; k <= 6; ++k) d.DiamIn[k] = d.DiamDisp[k] = 12.0f * k;
+}
+
 // The deflection in percent that a cell shows, as the table forms it.
 inline float CellPercent(IOWA d, float depth, float od)
 {

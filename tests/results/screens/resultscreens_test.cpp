@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QtTest>
 #include <functional>
+#include <vector>
 
 #include "platform/textout.h"
 #include "resultfixture.h"
@@ -35,6 +36,58 @@ void Show(Which which, IOWA& d, const std::function<void(ResultScreen*)>& act)
     QVERIFY(acted);
 }
 
+// Full pages of 19 rows, ordinary and with values far too long for their
+// columns.
+struct FullPageCase {
+    const char* name;
+    Which which;
+    std::function<void(IOWA&)> setup;
+};
+
+// The tallest heading: a trench, a custom live load and its directions.
+void TallestHeading(IOWA& d)
+{
+    d.Opt(OptLoadCondition) = 2;
+    d.Opt(OptLiveLoad) = 2;
+    d.Opt(OptLiveLoadType) = 6;
+}
+
+const std::vector<FullPageCase>& FullPageCases()
+{
+    static const std::vector<FullPageCase> cases = {
+        {"loads, the tallest heading, six diameters", Loads,
+         [](IOWA& d) {
+             TallestHeading(d);
+             SixDiameters(d);
+         }},
+        {"deflections, the tallest heading, six diameters", Deflections,
+         [](IOWA& d) {
+             TallestHeading(d);
+             SixDiameters(d);
+         }},
+        {"loads, wheel of 3.4E38 lb, six diameters", Loads,
+         [](IOWA& d) {
+             TallestHeading(d);
+             d.WheelLoadLb[1] = 3.4e38f;
+             SixDiameters(d);
+         }},
+        {"deflections, wheel of 3E30 lb, six diameters", Deflections,
+         [](IOWA& d) {
+             TallestHeading(d);
+             d.WheelLoadLb[1] = 3e30f;
+             SixDiameters(d);
+         }},
+        {"deflections, every heading value 3E37", Deflections,
+         [](IOWA& d) {
+             TallestHeading(d);
+             d.LagFactor = d.BeddingK[d.Opt(OptBedding)] = d.PipeStiffness = d.SoilModulus = 3e37f;
+             d.BackfillUnitWt[d.Opt(OptBackfill)] = d.TrenchAddition = d.WheelDistIn[1] = 3e37f;
+             SixDiameters(d);
+         }},
+    };
+    return cases;
+}
+
 float& PageDepth(Which which, IOWA& d) { return which == Deflections ? d.DeflPageDepth : d.LoadPageDepth; }
 
 // Sends the key to the control that has the focus, once one has it (a window
@@ -59,6 +112,8 @@ private slots:
     void overDeflectLabelStaysOnLaterPages();
     void returnCaptionServesOneOpening();
     void printLeavesThePageAndFocusesReturn();
+    void fullPagesStayAboveTheButtons_data();
+    void fullPagesStayAboveTheButtons();
 };
 
 void ResultScreensTest::placementAndControls_data()
@@ -226,6 +281,29 @@ void ResultScreensTest::printLeavesThePageAndFocusesReturn()
         QVERIFY(screen->btnReturn->hasFocus());
         QCOMPARE(screen->Surface()->Out().Image(), page);
         QVERIFY(screen->btnShow->isVisible());
+    });
+}
+
+void ResultScreensTest::fullPagesStayAboveTheButtons_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(FullPageCases().size()); ++i) QTest::newRow(FullPageCases()[i].name) << i;
+}
+
+// A full page, its 19 rows one line each whatever their cells hold, ends
+// above the buttons.
+void ResultScreensTest::fullPagesStayAboveTheButtons()
+{
+    QFETCH(int, index);
+    const FullPageCase& c = FullPageCases()[index];
+    IOWA d = StartRecord();
+    c.setup(d);
+    SetDepths(d, 24, 960, 24);  // 40 depths
+    Show(c.which, d, [&](ResultScreen* screen) {
+        QVERIFY(screen->btnShow->isVisible());  // more rows follow
+        Shoot(screen, QStringLiteral("%1.png").arg(QTest::currentDataTag()).replace(' ', '_').replace(',', ""));
+        const TextOut& out = screen->Surface()->Out();
+        QVERIFY2(out.CurrentY() <= screen->btnPrint->y(), qPrintable(QString::number(out.CurrentY())));
     });
 }
 

@@ -304,6 +304,66 @@ const std::vector<NoNumberCase>& NoNumberCases()
     return cases;
 }
 
+// Records whose cells or headings hold values far too long for their
+// columns: setup(d, value) gives the record, with `ordinary` or `extreme`.
+struct LongValueCase {
+    const char* name;
+    bool deflections;
+    std::function<void(IOWA&, float)> setup;
+    float ordinary;
+    float extreme;
+};
+
+const std::vector<LongValueCase>& LongValueCases()
+{
+    static const std::vector<LongValueCase> cases = {
+        {"wheel of 3.4E38 lb, loads in Lb / Ft, six diameters", false,
+         [](IOWA& d, float lb) {
+             SingleWheel(d);
+             d.WheelLoadLb[1] = lb;
+             SixDiameters(d);
+         },
+         16000, 3.4e38f},
+        {"wheel of 3.4E38 lb, loads in kN / m, one diameter", false,
+         [](IOWA& d, float lb) {
+             SingleWheel(d);
+             d.WheelLoadLb[1] = lb;
+             d.Opt(OptLoadUnits) = LoadUnitKNM;
+             d.NumDiams = 1;
+         },
+         16000, 3.4e38f},
+        // Six integer digits with three decimals start on the depth's bar.
+        {"loads of 100000 kN / m and more", false,
+         [](IOWA& d, float weight) {
+             d.Opt(OptBackfill) = 9;
+             d.BackfillUnitWt[9] = weight;
+             d.Opt(OptLoadUnits) = LoadUnitKNM;
+         },
+         120, 1e7f},
+        {"wheel of 3E30 lb, deflections, six diameters", true,
+         [](IOWA& d, float lb) {
+             SingleWheel(d);
+             d.WheelLoadLb[1] = lb;
+             SixDiameters(d);
+         },
+         16000, 3e30f},
+        {"trench, lag factor, bedding constant, stiffnesses, backfill and trench width of 3E37", true,
+         [](IOWA& d, float v) {
+             d.Opt(OptLoadCondition) = 2;
+             d.LagFactor = d.BeddingK[d.Opt(OptBedding)] = d.PipeStiffness = d.SoilModulus = v;
+             d.BackfillUnitWt[d.Opt(OptBackfill)] = d.TrenchAddition = v;
+         },
+         1, 3e37f},
+        {"diameters shown as 3E38", true,
+         [](IOWA& d, float shown) {
+             SixDiameters(d);
+             for (int k = 1; k <= 6; ++k) d.DiamDisp[k] = shown;
+         },
+         12, 3e38f},
+    };
+    return cases;
+}
+
 }  // namespace
 
 class ResultTablesTest : public QObject {
@@ -327,6 +387,8 @@ private slots:
     void stuckIncrementEndsTheTable();
     void cellsWithoutANumber_data();
     void cellsWithoutANumber();
+    void longValuesKeepRowsOnOneLine_data();
+    void longValuesKeepRowsOnOneLine();
 };
 
 // One data row per case of a table of cases, by its name and index.
@@ -700,6 +762,46 @@ void ResultTablesTest::cellsWithoutANumber()
     QCOMPARE(cells > 0, c.firstRow.join(' ').contains(QRegularExpression("Over|N/A")));
     QCOMPARE(events.atLimit > 0, c.red);
     if (c.red) QCOMPARE(cells, 15 * d.NumDiams);  // every cell of the default range
+}
+
+void ResultTablesTest::longValuesKeepRowsOnOneLine_data() { CaseRows(LongValueCases()); }
+
+// Cells far wider than their columns: every row of a full page is one line,
+// the heading keeps its lines, and nothing runs past the right edge cut short
+// (a cut-off number would read as another): a text that does not fit whole
+// is left out for an ellipsis, and the rest of its row with it.
+void ResultTablesTest::longValuesKeepRowsOnOneLine()
+{
+    QFETCH(int, index);
+    const LongValueCase& c = LongValueCases()[index];
+    IOWA d = StartRecord();
+    c.setup(d, c.ordinary);
+    Screen ordinaryHeading;
+    c.deflections ? ShowDeflHeader(d, ordinaryHeading) : ShowLoadHeader(d, ordinaryHeading);
+    c.setup(d, c.extreme);
+    SetDepths(d, 24, 960, 24);  // 40 depths
+    Screen heading;
+    c.deflections ? ShowDeflHeader(d, heading) : ShowLoadHeader(d, heading);
+    const int headingLines = LineCount(heading);
+    QCOMPARE(headingLines, LineCount(ordinaryHeading));
+
+    Screen out;
+    PageEvents events;
+    ShowResultPage(d, out, events, c.deflections ? ResultTable::Deflections : ResultTable::Loads);
+    QCOMPARE(events.more, 1);
+    // 19 rows on the lines after the heading, then the rule.
+    QCOMPARE(DepthCells(out).size(), RowsPerPage);
+    QCOMPARE(LineCount(out), headingLines + RowsPerPage + 1);
+    static const QRegularExpression whole(QStringLiteral("^(\\d+\\.\\d+|Over|N/A| %|\\||\u2026)$"));
+    for (int line = headingLines; line < headingLines + RowsPerPage; ++line) {
+        const QStringList row = Groups(out, line);
+        QVERIFY2(row.size() >= 2 && row[1] == "16:|", qPrintable(row.join(' ')));
+        for (const auto& item : out.items) {
+            if (item.line != line) continue;
+            QVERIFY2(whole.match(item.text).hasMatch(), qPrintable(item.text));
+            QVERIFY2(item.x + item.text.size() * kColumn <= out.ScaleWidth() + 1e-6, qPrintable(item.text));
+        }
+    }
 }
 
 QTEST_MAIN(ResultTablesTest)
