@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "design/numtext.h"
-#include "help/frmBedConst_Help.h"
+#include "help/helppages.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"

@@ -7,7 +7,7 @@
 
 #include "design/numtext.h"
 #include "design/units.h"
-#include "help/frmEarthLd_Help.h"
+#include "help/helppages.h"
 #include "iowa/frmIowaMain.h"
 #include "loads/frmEarthLdParms.h"
 #include "platform/controls.h"

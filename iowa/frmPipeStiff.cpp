@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "design/numtext.h"
-#include "help/frmPipeStiff_Help.h"
+#include "help/helppages.h"
 #include "iowa/frmIowaMain.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"

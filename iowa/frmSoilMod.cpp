@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "design/numtext.h"
-#include "help/frmSoilMod_Help.h"
+#include "help/helppages.h"
 #include "iowa/frmIowaMain.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"

@@ -7,7 +7,7 @@
 
 #include "design/numtext.h"
 #include "design/units.h"
-#include "help/frmCustom1_Help.h"
+#include "help/helppages.h"
 #include "loads/frmCustomPrint.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
@@ -332,4 +332,4 @@ void ChooseCustomLoad(IOWA& d, Form* opener)
     ShowModal(&dlg, opener);
 }
 
-void frmCustom1::ShowHelp() { ShowCustom1Help(this); }
+void frmCustom1::ShowHelp() { ShowCustom1Help(this, this); }

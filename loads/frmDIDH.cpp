@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "design/numtext.h"
-#include "help/frmDIDH_Help.h"
+#include "help/helppages.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
@@ -94,7 +94,7 @@ frmDIDH::frmDIDH(IOWA& d, QWidget* parent) : Form(parent), d_(d)
     Load();
 }
 
-void frmDIDH::ShowHelp() { ShowDIDHHelp(this); }
+void frmDIDH::ShowHelp() { ShowDIDHHelp(this, this); }
 
 void frmDIDH::Load()
 {

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "design/numtext.h"
-#include "help/frmDepthX_Help.h"
+#include "help/helppages.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
@@ -145,4 +145,4 @@ void ChooseDepthRange(IOWA& d, Form* opener)
     ShowModal(&dlg, opener);
 }
 
-void frmDepthX::ShowHelp() { ShowDepthXHelp(this); }
+void frmDepthX::ShowHelp() { ShowDepthXHelp(this, this); }

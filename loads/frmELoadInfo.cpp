@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "design/numtext.h"
-#include "help/frmELoadInfo_Help.h"
+#include "help/helppages.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
@@ -204,4 +204,4 @@ void ChooseLoadCondition(IOWA& d, Form* opener)
     ShowModal(&dlg, opener);
 }
 
-void frmELoadInfo::ShowHelp() { ShowELoadInfoHelp(this); }
+void frmELoadInfo::ShowHelp() { ShowELoadInfoHelp(this, this); }

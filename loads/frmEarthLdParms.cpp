@@ -13,8 +13,8 @@
 #include "design/numtext.h"
 #include "help/frmAbout.h"
 #include "help/frmContents.h"
-#include "help/frmEarthLdParms_Help.h"
 #include "help/frmGloss.h"
+#include "help/helppages.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/menurows.h"
@@ -360,4 +360,4 @@ void ShowExternalLoadMenu(IOWA& d, const ExternalLoadMenuCommands& commands, Act
     ShowModal(&menu, opener);
 }
 
-void frmEarthLdParms::ShowHelp() { ShowEarthLdParmsHelp(this); }
+void frmEarthLdParms::ShowHelp() { ShowEarthLdParmsHelp(this, this); }

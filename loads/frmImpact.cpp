@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "design/numtext.h"
-#include "help/frmImpact_Help.h"
+#include "help/helppages.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
@@ -218,4 +218,4 @@ void ChooseImpactFactors(IOWA& d, Form* opener)
     ShowModal(&dlg, opener);
 }
 
-void frmImpact::ShowHelp() { ShowImpactFactorHelp(this); }
+void frmImpact::ShowHelp() { ShowImpactFactorHelp(this, this); }

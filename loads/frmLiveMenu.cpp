@@ -9,7 +9,7 @@
 
 #include "design/numtext.h"
 #include "design/units.h"
-#include "help/frmLiveMenu_Help.h"
+#include "help/helppages.h"
 #include "loads/frmCustom1.h"
 #include "loads/frmImpact.h"
 #include "platform/controls.h"
@@ -533,4 +533,4 @@ void ChooseLiveLoad(IOWA& d, Form* opener)
     ShowModal(&dlg, opener);
 }
 
-void frmLiveMenu::ShowHelp() { ShowLiveMenuHelp(this); }
+void frmLiveMenu::ShowHelp() { ShowLiveMenuHelp(this, this); }

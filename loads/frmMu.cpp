@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "design/numtext.h"
-#include "help/frmMu_Help.h"
+#include "help/helppages.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
@@ -247,4 +247,4 @@ void ChooseBackfill(IOWA& d, Form* opener)
     ShowModal(&dlg, opener);
 }
 
-void frmMu::ShowHelp() { ShowMuHelp(this); }
+void frmMu::ShowHelp() { ShowMuHelp(this, this); }
