@@ -25,6 +25,14 @@ QLabel* PlaceLines(HelpPage& page, int top, std::initializer_list<const char*> l
     return item;
 }
 
+// "Program Instructions:" with its lines in one column; the last line.
+QLabel* PlaceInstructions(HelpPage& page, const HelpPageForm& form, std::initializer_list<const char*> lines)
+{
+    const int text = form.width - 2 * Margin;
+    QLabel* heading = page.Heading(QStringLiteral("Program Instructions:"), Margin, 180, text);
+    return PlaceLines(page, page.Below(heading, 60), lines, Indent, text - Indent + Margin, 60);
+}
+
 // "Program Instructions:" with its lines in two columns; the bottom of the
 // longer column, in twips.
 int PlaceInstructionColumns(HelpPage& page, const HelpPageForm& form, std::initializer_list<const char*> leftLines,
@@ -90,9 +98,8 @@ void PlaceELoadInfoHelp(HelpPage& page, const HelpPageForm& form)
 {
     const int text = form.width - 2 * Margin;
 
-    QLabel* item = page.Heading(QStringLiteral("Program Instructions:"), Margin, 180, text);
-    item = PlaceLines(
-        page, page.Below(item, 60),
+    QLabel* item = PlaceInstructions(
+        page, form,
         {"PRESS Escape to return to the External Load Menu Screen.",
          "SELECT the option button corresponding to the units you prefer.",
          "Selecting the first option button, 'Prism Load, Wp', will result in the Prism Load being used for the dead "
@@ -100,8 +107,7 @@ void PlaceELoadInfoHelp(HelpPage& page, const HelpPageForm& form)
          "Selecting the second option button, 'Trench Load, Wc', will result in the Trench Load (or the Marston Load "
          "Formula) being used for the dead load in the calculations.",
          "If the second option is selected, TYPE IN the information requested.",
-         "When finished, CLICK ON Continue or PRESS Enter."},
-        Indent, text - Indent + Margin, 60);
+         "When finished, CLICK ON Continue or PRESS Enter."});
 
     QPushButton* ret = page.ReturnButton(QString::fromUtf8(form.returnCaption), (form.width - 1815) / 2,
                                          page.Below(item, 240), 1815, 375);
@@ -158,16 +164,14 @@ void PlaceMuHelp(HelpPage& page, const HelpPageForm& form)
 {
     const int text = form.width - 2 * Margin;
 
-    QLabel* item = page.Heading(QStringLiteral("Program Instructions:"), Margin, 180, text);
-    item = PlaceLines(
-        page, page.Below(item, 60),
+    QLabel* item = PlaceInstructions(
+        page, form,
         {"PRESS Escape to return to the External Load Menu Screen.",
          "SELECT the option button corresponding to the units you prefer.",
          "SELECT one of the first eight options, which correspond to the backfill material shown, to automatically "
          "set the unit weight and kappa-mu to the values shown.   Then CLICK ON Continue or PRESS Enter.",
          "SELECT the ninth option to enter your own unit weight and kappa-mu.  TYPE IN your values and then CLICK ON "
-         "Continue or PRESS Enter."},
-        Indent, text - Indent + Margin, 60);
+         "Continue or PRESS Enter."});
 
     const InformationText& information = KappaMuText::Information;
     item = page.Heading(QString::fromUtf8(information.title), Margin, page.Below(item, 300), text);
@@ -181,13 +185,12 @@ void PlaceDepthXHelp(HelpPage& page, const HelpPageForm& form)
 {
     const int text = form.width - 2 * Margin;
 
-    QLabel* item = page.Heading(QStringLiteral("Program Instructions:"), Margin, 180, text);
-    item = PlaceLines(page, page.Below(item, 60),
-                      {"PRESS Escape to return to the External Load Menu Screen.", "TYPE IN Burial Depth data.",
-                       "To move from cell to cell, PRESS Tab or CLICK ON the cell you want to move to.",
-                       "When finished, PRESS Enter or CLICK ON Continue to return to the External Load Menu "
-                       "Screen."},
-                      Indent, text - Indent + Margin, 60);
+    QLabel* item =
+        PlaceInstructions(page, form,
+                          {"PRESS Escape to return to the External Load Menu Screen.", "TYPE IN Burial Depth data.",
+                           "To move from cell to cell, PRESS Tab or CLICK ON the cell you want to move to.",
+                           "When finished, PRESS Enter or CLICK ON Continue to return to the External Load Menu "
+                           "Screen."});
 
     item = page.Heading(QStringLiteral("An Example:"), Margin, page.Below(item, 300), text);
     // The three values one under another, and at their right what they do.
