@@ -1,10 +1,10 @@
 // The help page form: a static page of text over a pale cream background,
 // opened by F1 from the screen it belongs to.
 //
-// A page is a row of data, a HelpPageForm (the pages' rows are in
-// help/helppages.h): its name, caption, outer size, the caption of its
-// button, and the function that places its items, each at its left and top in
-// twips. Texts are plain (double blanks stay) and word-wrapped to the width
+// A page is a row of data, a HelpPageForm (help/helppages.h lists every page
+// and the files its row stands in): its name, caption, outer size, the
+// caption of its button, and the function that places its items, each at its
+// left and top in twips. Texts are plain (double blanks stay) and word-wrapped to the width
 // given, and each item is as tall as its text needs:
 //
 //     void PlaceFooHelp(HelpPage& page, const HelpPageForm& form)

@@ -32,7 +32,8 @@ const HelpPageForm* FindHelpPage(const char* name);
 // The row of a page that exists.
 const HelpPageForm& HelpPageNamed(const char* name);
 
-// The page of a row, as a type of its own.
+// The page of a row, as a type of its own. It adds nothing to HelpPage, so it
+// declares no Q_OBJECT: every page's meta-object is HelpPage's.
 template <PageName Name>
 class HelpPageOf : public HelpPage {
 public:
