@@ -6,18 +6,8 @@
 #include <QScreen>
 #include <utility>
 
-#include "help/frmDefLim_HelpG.h"
-#include "help/frmELoadInfo_Help2G.h"
-#include "help/frmELoadInfo_Help3G.h"
-#include "help/frmImpact_HelpG.h"
-#include "help/frmIowaMain_HelpG.h"
-#include "help/frmLagFact_HelpG.h"
-#include "help/frmLiveMenu_Help2G.h"
-#include "help/frmLiveMenu_Help3G.h"
-#include "help/frmMu_HelpG.h"
-#include "help/frmPipeStiff_HelpG.h"
-#include "help/frmSoilMod_HelpG.h"
 #include "help/helppage.h"
+#include "help/helppages.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
@@ -55,35 +45,11 @@ const std::vector<GlossaryTerm>& GlossaryTerms()
     return terms;
 }
 
-namespace {
-
-template <class Page>
-std::unique_ptr<Form> New(QWidget* parent)
-{
-    return std::make_unique<Page>(parent);
-}
-
-}  // namespace
-
 std::unique_ptr<Form> MakeDefinitionPage(const QString& page, QWidget* parent)
 {
-    using Maker = std::unique_ptr<Form> (*)(QWidget*);
-    static const std::pair<QString, Maker> makers[] = {
-        {QStringLiteral("frmDefLim_HelpG"), &New<frmDefLim_HelpG>},
-        {QStringLiteral("frmELoadInfo_Help2G"), &New<frmELoadInfo_Help2G>},
-        {QStringLiteral("frmELoadInfo_Help3G"), &New<frmELoadInfo_Help3G>},
-        {QStringLiteral("frmImpact_HelpG"), &New<frmImpact_HelpG>},
-        {QStringLiteral("frmIowaMain_HelpG"), &New<frmIowaMain_HelpG>},
-        {QStringLiteral("frmLagFact_HelpG"), &New<frmLagFact_HelpG>},
-        {QStringLiteral("frmLiveMenu_Help2G"), &New<frmLiveMenu_Help2G>},
-        {QStringLiteral("frmLiveMenu_Help3G"), &New<frmLiveMenu_Help3G>},
-        {QStringLiteral("frmMu_HelpG"), &New<frmMu_HelpG>},
-        {QStringLiteral("frmPipeStiff_HelpG"), &New<frmPipeStiff_HelpG>},
-        {QStringLiteral("frmSoilMod_HelpG"), &New<frmSoilMod_HelpG>},
-    };
-    for (const auto& [name, make] : makers)
-        if (name == page) return make(parent);
-    return nullptr;
+    const HelpPageForm* form = FindHelpPage(page.toUtf8().constData());
+    if (!form) return nullptr;
+    return std::make_unique<HelpPage>(*form, parent);
 }
 
 frmGloss::frmGloss(QWidget* parent)

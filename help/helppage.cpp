@@ -29,6 +29,12 @@ HelpPage::HelpPage(const QString& name, const QString& caption, int widthTwips, 
     }
 }
 
+HelpPage::HelpPage(const HelpPageForm& form, QWidget* parent)
+    : HelpPage(QString::fromUtf8(form.name), QString::fromUtf8(form.caption), form.width, form.height, parent)
+{
+    form.place(*this, form);
+}
+
 QLabel* HelpPage::Text(const QString& text, bool bold, int left, int top, int width)
 {
     LabelStyle style;

@@ -1,19 +1,21 @@
 // The help page form: a static page of text over a pale cream background,
 // opened by F1 from the screen it belongs to.
 //
-// A page is a HelpPage whose constructor places its items, each at its left
-// and top in twips; texts are plain (double blanks stay) and word-wrapped to
-// the width given, and each item is as tall as its text needs:
+// A page is a row of data, a HelpPageForm (help/helppages.h lists every page
+// and the files its row stands in): its name, caption, outer size, the
+// caption of its button, and the function that places its items, each at its
+// left and top in twips. Texts are plain (double blanks stay) and word-wrapped to the width
+// given, and each item is as tall as its text needs:
 //
-//     frmFoo_Help::frmFoo_Help(QWidget* parent)
-//         : HelpPage(QStringLiteral("frmFoo_Help"), QStringLiteral("Foo - HELP"), 7365, 5340, parent)
+//     void PlaceFooHelp(HelpPage& page, const HelpPageForm& form)
 //     {
-//         QLabel* h = Heading(QStringLiteral("Program Instructions:"), 240, 240, 6800);
-//         QLabel* b = Body(QStringLiteral("PRESS Escape to return ..."), 480, Below(h), 6500);
-//         Fraction* f = AddFraction("% Deflection =", "(...)", "(...)", 480, Below(b, 120));
-//         Rule(0, Below(f, 120), 7365, 3);
-//         ReturnButton(QStringLiteral("Return to Program"), 5400, 4560, 1695, 375);
+//         QLabel* h = page.Heading(QStringLiteral("Program Instructions:"), 240, 240, 6800);
+//         QLabel* b = page.Body(QStringLiteral("PRESS Escape to return ..."), 480, page.Below(h), 6500);
+//         Fraction* f = page.AddFraction("% Deflection =", "(...)", "(...)", 480, page.Below(b, 120));
+//         page.Rule(0, page.Below(f, 120), form.width, 3);
+//         page.ReturnButton(QString::fromUtf8(form.returnCaption), 5400, 4560, 1695, 375);
 //     }
+//     const HelpPageForm FooHelp{"frmFoo_Help", "Foo - HELP", 7365, 5340, "Return to Program", PlaceFooHelp};
 //
 //  - Heading: bold; Body: regular. Below(item, gap) is the top, in twips, of
 //    an item that follows item after gap twips.
@@ -22,7 +24,7 @@
 //  - ReturnButton: `btnReturn`, Default and Cancel (Enter and Esc press it);
 //    its Click closes the page.
 //  - PageButton: a button leading to a page 2, neither Default nor Cancel.
-//    Its Click runs ShowNextPage<Page2>(this): page 2 is shown modally over
+//    Its Click runs ShowNextPage<Page2>(page): page 2 is shown modally over
 //    this page and, when it has closed, this page closes too, so that leaving
 //    page 2 returns straight to the screen beneath.
 //
@@ -44,19 +46,33 @@
 class QFrame;
 class QLabel;
 class QPushButton;
+class HelpPage;
+
+// A page as data: its objectName, caption, outer size in twips, the caption
+// of its btnReturn, and the function that places its items.
+struct HelpPageForm {
+    const char* name;
+    const char* caption;
+    int width;
+    int height;
+    const char* returnCaption;
+    void (*place)(HelpPage& page, const HelpPageForm& form);
+};
 
 class HelpPage : public Form {
     Q_OBJECT
 public:
     // The page's objectName, caption and outer size in twips.
     HelpPage(const QString& name, const QString& caption, int widthTwips, int heightTwips, QWidget* parent = nullptr);
+    // The page of a row: its form, then its items.
+    explicit HelpPage(const HelpPageForm& form, QWidget* parent = nullptr);
 
     QPushButton* btnReturn = nullptr;
 
     // The page's background.
     static QColor Cream() { return QColor(253, 255, 219); }
 
-protected:
+    // The page's items, placed by its constructor or its row's function.
     QLabel* Heading(const QString& text, int left, int top, int width);
     QLabel* Body(const QString& text, int left, int top, int width);
     Fraction* AddFraction(const FormulaLine& lhs, const FormulaLine& numerator, const FormulaLine& denominator,

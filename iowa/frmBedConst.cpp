@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "design/numtext.h"
-#include "help/frmBedConst_Help.h"
+#include "help/helppages.h"
 #include "platform/controls.h"
 #include "platform/msgbox.h"
 #include "platform/numberbox.h"

@@ -10,7 +10,7 @@
 
 #include "design/numtext.h"
 #include "engine/ellipse.h"
-#include "help/frmDefLim_Help.h"
+#include "help/helppages.h"
 #include "platform/controls.h"
 #include "platform/msgbox.h"
 #include "platform/qtext.h"

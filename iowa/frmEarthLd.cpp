@@ -7,7 +7,7 @@
 
 #include "design/numtext.h"
 #include "design/units.h"
-#include "help/frmEarthLd_Help.h"
+#include "help/helppages.h"
 #include "platform/controls.h"
 #include "platform/msgbox.h"
 #include "platform/optionbutton.h"

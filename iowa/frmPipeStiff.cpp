@@ -10,8 +10,8 @@
 #include <functional>
 
 #include "design/numtext.h"
-#include "help/frmPipeStiff_Help.h"
 #include "iowa/pressurebox.h"
+#include "help/helppages.h"
 #include "platform/controls.h"
 #include "platform/numberbox.h"
 #include "platform/optionbutton.h"

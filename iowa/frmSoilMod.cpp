@@ -6,8 +6,8 @@
 #include <QPushButton>
 
 #include "design/numtext.h"
-#include "help/frmSoilMod_Help.h"
 #include "iowa/pressurebox.h"
+#include "help/helppages.h"
 #include "platform/controls.h"
 #include "platform/numberbox.h"
 #include "platform/optionbutton.h"

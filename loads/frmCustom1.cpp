@@ -7,7 +7,7 @@
 
 #include "design/numtext.h"
 #include "design/units.h"
-#include "help/frmCustom1_Help.h"
+#include "help/helppages.h"
 #include "loads/frmCustomPrint.h"
 #include "platform/controls.h"
 #include "platform/numberbox.h"

@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "design/numtext.h"
-#include "help/frmDIDH_Help.h"
+#include "help/helppages.h"
 #include "platform/controls.h"
 #include "platform/msgbox.h"
 #include "platform/numberbox.h"

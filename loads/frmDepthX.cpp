@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "design/numtext.h"
-#include "help/frmDepthX_Help.h"
+#include "help/helppages.h"
 #include "platform/controls.h"
 #include "platform/numberbox.h"
 #include "platform/qtext.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "design/numtext.h"
-#include "help/frmELoadInfo_Help.h"
+#include "help/helppages.h"
 #include "platform/controls.h"
 #include "platform/numberbox.h"
 #include "platform/optionbutton.h"

@@ -6,7 +6,7 @@
 
 #include "design/numtext.h"
 #include "design/units.h"
-#include "help/frmLiveMenu_Help.h"
+#include "help/helppages.h"
 #include "loads/frmCustom1.h"
 #include "loads/frmImpact.h"
 #include "platform/controls.h"

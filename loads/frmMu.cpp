@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "design/numtext.h"
-#include "help/frmMu_Help.h"
+#include "help/helppages.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"

@@ -4,21 +4,9 @@
 
 #include "platform/fonts.h"
 
-HelpLauncher::HelpLauncher(void (*show)(Form* opener)) : show_(show) {}
-
-HelpLauncher::HelpLauncher(void (*show)(Activatable* opener, QWidget* parent))
-    : show_([show](Form* dialog) { show(dialog, dialog); })
-{
-}
-
-void HelpLauncher::Show(Form* dialog) const
-{
-    if (show_) show_(dialog);
-}
-
-Dialog::Dialog(const QString& name, const QString& caption, int widthTwips, int heightTwips, HelpLauncher help,
+Dialog::Dialog(const QString& name, const QString& caption, int widthTwips, int heightTwips, HelpLauncher* help,
                QWidget* parent)
-    : Form(parent), help_(std::move(help))
+    : Form(parent), help_(help)
 {
     setObjectName(name);
     setWindowTitle(caption);
@@ -40,4 +28,7 @@ void Dialog::FillBackground(const QColor& colour)
     setAutoFillBackground(true);
 }
 
-void Dialog::ShowHelp() { help_.Show(this); }
+void Dialog::ShowHelp()
+{
+    if (help_) help_(this, this);
+}

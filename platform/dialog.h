@@ -16,29 +16,18 @@
 
 #include <QColor>
 #include <QString>
-#include <functional>
 
 #include "platform/form.h"
 
 // The help page that F1 opens over a dialog: the page's launcher, which
-// shows the page modally over the dialog, or none (F1 then does nothing).
-class HelpLauncher {
-public:
-    HelpLauncher() = default;
-    // A launcher that takes the dialog as the page's opener and owner.
-    HelpLauncher(void (*show)(Form* opener));
-    HelpLauncher(void (*show)(Activatable* opener, QWidget* parent));
-
-    void Show(Form* dialog) const;
-
-private:
-    std::function<void(Form*)> show_;
-};
+// shows the page modally over its parent and runs the opener's Activate once
+// it has closed; none, and F1 does nothing.
+using HelpLauncher = void(Activatable* opener, QWidget* parent);
 
 class Dialog : public Form {
     Q_OBJECT
 public:
-    Dialog(const QString& name, const QString& caption, int widthTwips, int heightTwips, HelpLauncher help,
+    Dialog(const QString& name, const QString& caption, int widthTwips, int heightTwips, HelpLauncher* help,
            QWidget* parent);
 
 protected:
@@ -52,5 +41,5 @@ protected:
     void ShowHelp() override;
 
 private:
-    HelpLauncher help_;
+    HelpLauncher* help_ = nullptr;
 };

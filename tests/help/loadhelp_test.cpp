@@ -7,19 +7,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "help/frmCustom1_Help.h"
-#include "help/frmDIDH_Help.h"
-#include "help/frmDepthX_Help.h"
-#include "help/frmELoadInfo_Help.h"
-#include "help/frmELoadInfo_Help2.h"
-#include "help/frmELoadInfo_Help3.h"
-#include "help/frmEarthLdParms_Help.h"
-#include "help/frmImpact_Help.h"
-#include "help/frmLiveMenu_Help.h"
-#include "help/frmLiveMenu_Help2.h"
-#include "help/frmLiveMenu_Help3.h"
-#include "help/frmLiveMenu_Help4.h"
-#include "help/frmMu_Help.h"
+#include "help/helppages.h"
 #include "loads/frmDIDH.h"
 #include "testkit.h"
 
@@ -85,7 +73,7 @@ protected:
 // The F1 openers, by the page each opens.
 struct Opener {
     const char* page;
-    void (*show)(Form*);
+    HelpLauncher* show;
 };
 const Opener Openers[] = {
     {"frmEarthLdParms_Help", ShowEarthLdParmsHelp},
@@ -98,7 +86,7 @@ const Opener Openers[] = {
     {"frmCustom1_Help", ShowCustom1Help},
 };
 
-void (*OpenerOf(const QString& page))(Form*)
+HelpLauncher* OpenerOf(const QString& page)
 {
     for (const Opener& o : Openers)
         if (page == o.page) return o.show;
@@ -686,7 +674,7 @@ void LoadHelpTest::openers()
         QCOMPARE(help->parentWidget(), &screen);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     });
-    OpenerOf(page)(&screen);
+    OpenerOf(page)(&screen, &screen);
     QVERIFY(seen);
     QCOMPARE(ActiveModal(), &screen);
     QTRY_COMPARE(QApplication::activeWindow(), &screen);
@@ -759,7 +747,7 @@ void LoadHelpTest::pageTwoReturnsToTheScreenBeneath()
         });
         QTest::mouseClick(Child<QPushButton>(first, button), Qt::LeftButton);
     });
-    OpenerOf(page1)(&screen);
+    OpenerOf(page1)(&screen, &screen);
     DrainEvents();
     QVERIFY(sawPage2);
     QCOMPARE(leftUp, QString());
@@ -878,7 +866,7 @@ void LoadHelpTest::f1DoesNothingOnAPage()
         WhenUp(page2, pressF1);
         Child<QPushButton>(shown, pageButton)->click();
     });
-    OpenerOf(page)(&screen);
+    OpenerOf(page)(&screen, &screen);
     QVERIFY(checked);
     QTRY_COMPARE(QApplication::activeWindow(), &screen);
 }

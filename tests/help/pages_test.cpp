@@ -7,14 +7,8 @@
 #include <QtTest>
 #include <map>
 
-#include "help/frmBedConst_Help.h"
 #include "help/frmContents.h"
-#include "help/frmDefLim_Help.h"
-#include "help/frmEarthLd_Help.h"
-#include "help/frmIowaMain_Help.h"
-#include "help/frmLagFact_Help.h"
-#include "help/frmPipeStiff_Help.h"
-#include "help/frmSoilMod_Help.h"
+#include "help/helppages.h"
 #include "iowa/frmIowaMain.h"
 #include "loads/frmEarthLdParms.h"
 #include "testkit.h"
