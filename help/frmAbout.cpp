@@ -18,7 +18,7 @@ frmAbout::frmAbout(QWidget* parent) : Form(parent)
     palette.setColor(QPalette::Window, QColor(253, 255, 219));
     setPalette(palette);
     setAutoFillBackground(true);
-    SetClientSizeTwips(7155, 4785);
+    SetOuterSizeTwips(7155, 4785);
 
     constexpr Qt::Alignment topLeft = Qt::AlignLeft | Qt::AlignTop;
     Picture1 = MakeLabel(this, QStringLiteral("Picture1"), QString(), 480, 360, 495, 615, topLeft);

@@ -232,7 +232,7 @@ frmGloss::frmGloss(QWidget* parent) : Form(parent)
     palette.setColor(QPalette::Window, QColor(255, 255, 128));
     setPalette(palette);
     setAutoFillBackground(true);
-    SetClientSizeTwips(3855, 5895);
+    SetOuterSizeTwips(3855, 5895);
     // At 165, 1065 twips from the top left corner of the screen.
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     const QPoint corner = screen ? screen->geometry().topLeft() : QPoint();

@@ -1,17 +1,15 @@
 #include "help/helppage.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
 
 HelpPage::HelpPage(const QString& name, const QString& caption, int widthTwips, int heightTwips, QWidget* parent)
-    : Form(parent)
+    : Form(parent), widthTwips_(widthTwips)
 {
     setObjectName(name);
     setWindowTitle(caption);
@@ -21,13 +19,10 @@ HelpPage::HelpPage(const QString& name, const QString& caption, int widthTwips, 
     palette.setColor(QPalette::WindowText, Qt::black);
     setPalette(palette);
     setAutoFillBackground(true);
-    SetClientSizeTwips(widthTwips, heightTwips);
+    SetOuterSizeTwips(widthTwips, heightTwips);
     // Centred on the screen (the one its opener stands on), not over the
     // window that opened it.
-    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - rect().center());
-    }
+    SetCentre(Centre::OnScreen);
 }
 
 QLabel* HelpPage::Text(const QString& text, bool bold, int left, int top, int width)
@@ -74,7 +69,19 @@ QFrame* HelpPage::Rule(int left, int top, int width, int pixels)
     rule->setPalette(palette);
     rule->setAutoFillBackground(true);
     rule->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), pixels);
+    // A rule across the whole page spans the client area, whatever part of
+    // the page's outer size the window's frame takes.
+    if (left == 0 && width >= widthTwips_) {
+        rule->resize(this->width(), pixels);
+        fullRules_.push_back(rule);
+    }
     return rule;
+}
+
+void HelpPage::resizeEvent(QResizeEvent* event)
+{
+    for (QFrame* rule : fullRules_) rule->resize(width(), rule->height());
+    Form::resizeEvent(event);
 }
 
 QPushButton* HelpPage::ReturnButton(const QString& caption, int left, int top, int width, int height)

@@ -176,7 +176,7 @@ frmCustom1::frmCustom1(IOWA& d, QWidget* parent) : Form(parent), d_(d)
     connect(optTravelNS, &OptionButton::Click, this, [this] { TravelClick(1); });
     connect(optTravelEW, &OptionButton::Click, this, [this] { TravelClick(2); });
 
-    SetClientSizeTwips(CustomFormWidth, CustomFormHeight);
+    SetOuterSizeTwips(CustomFormWidth, CustomFormHeight);
     Load();
 }
 

@@ -112,7 +112,7 @@ frmCustomPrint::frmCustomPrint(const IOWA& d, QWidget* parent) : Form(parent), d
     DummyButton->lower();
     imgPipe->lower();
 
-    SetClientSizeTwips(CustomFormWidth, CustomFormHeight);
+    SetOuterSizeTwips(CustomFormWidth, CustomFormHeight);
     Load();
 }
 
