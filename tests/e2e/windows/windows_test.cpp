@@ -333,7 +333,8 @@ void WindowsTest::customScreenAtTheLiveMenusOpening()
     });
     Type({"7"});
     QVERIFY(!live.isEmpty());
-    QCOMPARE(customOwner, live);  // where the menu was going to stand
+    QCOMPARE(custom.size(), QSize(8505, 5085) / 15);  // its outer size, with the frame
+    QCOMPARE(customOwner, live);                      // where the menu was going to stand
     QVERIFY((Centre(custom) - Centre(live)).manhattanLength() <= 2);
     QVERIFY((Centre(live) - Centre(menu)).manhattanLength() <= 2);
 }
