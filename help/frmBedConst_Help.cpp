@@ -36,7 +36,7 @@ frmBedConst_Help::frmBedConst_Help(QWidget* parent)
     Body(ReportReference(QStringLiteral("See pages 18 - 19 in the Velmora technical report, ")), kTextLeft,
          Below(item, 240), kTextWidth);
 
-    ReturnButton(QStringLiteral("Return to Program"), (kWidth - 1935) / 2, kHeight - 240 - 495, 1935, 495);
+    FootReturnButton(QStringLiteral("Return to Program"), 1935, 495);
 }
 
 void ShowBedConstHelp(Activatable* opener, QWidget* parent) { ShowHelpPage<frmBedConst_Help>(opener, parent); }

@@ -29,7 +29,7 @@ frmDefLim_Help::frmDefLim_Help(QWidget* parent)
     item = Body(QString::fromUtf8(DeflLimitText::Astm), kTextLeft, Below(item, 120), kTextWidth);
     Body(ReportReference(QString::fromUtf8(DeflLimitText::ReferenceWords)), kTextLeft, Below(item, 240), kTextWidth);
 
-    ReturnButton(QStringLiteral("Return To Program"), (kWidth - 1935) / 2, kHeight - 240 - 495, 1935, 495);
+    FootReturnButton(QStringLiteral("Return To Program"), 1935, 495);
 }
 
 void ShowDefLimHelp(Activatable* opener, QWidget* parent) { ShowHelpPage<frmDefLim_Help>(opener, parent); }

@@ -14,5 +14,5 @@ frmDefLim_HelpG::frmDefLim_HelpG(QWidget* parent)
     item = Body(QString::fromUtf8(Purpose), left, Below(item, 120), width);
     item = Body(QString::fromUtf8(Astm), left, Below(item, 120), width);
     Body(ReportReference(QString::fromUtf8(ReferenceWords)), left, Below(item, 120), width);
-    ReturnButton(QStringLiteral("Return To Glossary"), (5160 - 1935) / 2, 4785 - 615, 1935, 375);
+    FootReturnButton(QStringLiteral("Return To Glossary"), 1935, 375);
 }

@@ -39,7 +39,7 @@ frmEarthLd_Help::frmEarthLd_Help(QWidget* parent)
         gap = 120;
     }
 
-    ReturnButton(QStringLiteral("Return to Program"), (kWidth - 1935) / 2, kHeight - 240 - 495, 1935, 495);
+    FootReturnButton(QStringLiteral("Return to Program"), 1935, 495);
 }
 
 void ShowEarthLdHelp(Activatable* opener, QWidget* parent) { ShowHelpPage<frmEarthLd_Help>(opener, parent); }

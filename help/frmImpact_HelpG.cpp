@@ -23,5 +23,5 @@ frmImpact_HelpG::frmImpact_HelpG(QWidget* parent)
     item = Body(QString::fromUtf8(Where), left, Below(item, 120), width);
     for (const char* term : {Wsc, Cs, P, Cl, F})
         item = Body(QString::fromUtf8(term), left + terms, Below(item), width - terms);
-    ReturnButton(QStringLiteral("Return To Glossary"), (4995 - 1935) / 2, 6330 - 615, 1935, 375);
+    FootReturnButton(QStringLiteral("Return To Glossary"), 1935, 375);
 }

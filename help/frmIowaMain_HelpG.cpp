@@ -17,5 +17,5 @@ frmIowaMain_HelpG::frmIowaMain_HelpG(QWidget* parent)
     item = Body(QString::fromUtf8(Where), left, Below(formula, 180), width);
     for (const char* term : Terms) item = Body(QString::fromUtf8(term), left + terms, Below(item), width - terms);
     Body(ReportReference(QString::fromUtf8(ReferenceWords)), left, Below(item, 120), width);
-    ReturnButton(QStringLiteral("Return to Glossary"), (4920 - 1935) / 2, 6030 - 615, 1935, 375);
+    FootReturnButton(QStringLiteral("Return to Glossary"), 1935, 375);
 }

@@ -30,7 +30,7 @@ frmLagFact_Help::frmLagFact_Help(QWidget* parent)
     item = Body(ReportReference(QString::fromUtf8(LagFactorText::ReferenceWords)), kTextLeft, Below(item, 240),
                 kTextWidth);
 
-    ReturnButton(QStringLiteral("Return to Program"), (kWidth - 1935) / 2, kHeight - 240 - 495, 1935, 495);
+    FootReturnButton(QStringLiteral("Return to Program"), 1935, 495);
 }
 
 void ShowLagFactHelp(Activatable* opener, QWidget* parent) { ShowHelpPage<frmLagFact_Help>(opener, parent); }

@@ -14,5 +14,5 @@ frmLagFact_HelpG::frmLagFact_HelpG(QWidget* parent)
     item = Body(QString::fromUtf8(Consolidation), left, Below(item, 120), width);
     item = Body(QString::fromUtf8(PrismLoad), left, Below(item, 120), width);
     Body(ReportReference(QString::fromUtf8(ReferenceWords)), left, Below(item, 120), width);
-    ReturnButton(QStringLiteral("Return to Glossary"), (5280 - 1935) / 2, 6615 - 615, 1935, 375);
+    FootReturnButton(QStringLiteral("Return to Glossary"), 1935, 375);
 }

@@ -12,5 +12,5 @@ frmMu_HelpG::frmMu_HelpG(QWidget* parent)
     constexpr int width = 4185 - 2 * left;
     QLabel* item = Heading(QString::fromUtf8(Title), left, 240, width);
     Body(QString::fromUtf8(Paragraph), left, Below(item, 120), width);
-    ReturnButton(QStringLiteral("Return To Glossary"), (4185 - 1935) / 2, 4110 - 615, 1935, 375);
+    FootReturnButton(QStringLiteral("Return To Glossary"), 1935, 375);
 }

@@ -32,7 +32,7 @@ frmPipeStiff_Help::frmPipeStiff_Help(QWidget* parent)
     Body(ReportReference(QString::fromUtf8(PipeStiffnessText::ReferenceWords)), kTextLeft, Below(item, 240),
          kTextWidth);
 
-    ReturnButton(QStringLiteral("Return to Program"), (kWidth - 1935) / 2, kHeight - 240 - 495, 1935, 495);
+    FootReturnButton(QStringLiteral("Return to Program"), 1935, 495);
 }
 
 void ShowPipeStiffHelp(Activatable* opener, QWidget* parent) { ShowHelpPage<frmPipeStiff_Help>(opener, parent); }

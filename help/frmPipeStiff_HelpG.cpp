@@ -13,5 +13,5 @@ frmPipeStiff_HelpG::frmPipeStiff_HelpG(QWidget* parent)
     QLabel* item = Heading(QString::fromUtf8(Title), left, 240, width);
     item = Body(QString::fromUtf8(Definition), left, Below(item, 120), width);
     Body(ReportReference(QString::fromUtf8(ReferenceWords)), left, Below(item, 120), width);
-    ReturnButton(QStringLiteral("Return to Glossary"), (4155 - 1935) / 2, 3585 - 615, 1935, 375);
+    FootReturnButton(QStringLiteral("Return to Glossary"), 1935, 375);
 }

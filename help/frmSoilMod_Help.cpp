@@ -29,7 +29,7 @@ frmSoilMod_Help::frmSoilMod_Help(QWidget* parent)
     item = Body(QString::fromUtf8(SoilModulusText::Definition), kTextLeft, Below(item, 60), kTextWidth);
     Body(ReportReference(QString::fromUtf8(SoilModulusText::ReferenceWords)), kTextLeft, Below(item, 240), kTextWidth);
 
-    ReturnButton(QStringLiteral("Return to Program"), (kWidth - 1935) / 2, kHeight - 240 - 495, 1935, 495);
+    FootReturnButton(QStringLiteral("Return to Program"), 1935, 495);
 }
 
 void ShowSoilModHelp(Activatable* opener, QWidget* parent) { ShowHelpPage<frmSoilMod_Help>(opener, parent); }

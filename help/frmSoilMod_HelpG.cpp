@@ -14,5 +14,5 @@ frmSoilMod_HelpG::frmSoilMod_HelpG(QWidget* parent)
     QLabel* item = Heading(QString::fromUtf8(GlossaryTitle), left, 240, width);
     item = Body(QString::fromUtf8(GlossaryDefinition), left, Below(item, 120), width);
     Body(ReportReference(QString::fromUtf8(ReferenceWords)), left, Below(item, 120), width);
-    ReturnButton(QStringLiteral("Return to Glossary"), (4755 - 1935) / 2, 3915 - 615, 1935, 375);
+    FootReturnButton(QStringLiteral("Return to Glossary"), 1935, 375);
 }

@@ -9,7 +9,7 @@
 #include "platform/twips.h"
 
 HelpPage::HelpPage(const QString& name, const QString& caption, int widthTwips, int heightTwips, QWidget* parent)
-    : Form(parent), widthTwips_(widthTwips)
+    : Form(parent), widthTwips_(widthTwips), heightTwips_(heightTwips)
 {
     setObjectName(name);
     setWindowTitle(caption);
@@ -94,6 +94,14 @@ QPushButton* HelpPage::ReturnButton(const QString& caption, int left, int top, i
     btnReturn->setFocus();
     connect(btnReturn, &QPushButton::clicked, this, [this] { CloseForm(); });
     return btnReturn;
+}
+
+QPushButton* HelpPage::FootReturnButton(const QString& caption, int width, int height)
+{
+    constexpr int gap = 240;
+    QPushButton* button = ReturnButton(caption, (widthTwips_ - width) / 2, heightTwips_ - gap - height, width, height);
+    KeepAtFoot(button, gap);
+    return button;
 }
 
 QPushButton* HelpPage::PageButton(const QString& name, const QString& caption, int left, int top, int width, int height)

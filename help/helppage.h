@@ -66,6 +66,9 @@ protected:
                           int left, int top);
     QFrame* Rule(int left, int top, int width, int pixels);
     QPushButton* ReturnButton(const QString& caption, int left, int top, int width, int height);
+    // btnReturn centred on the page, 240 twips above the bottom edge of the
+    // client area.
+    QPushButton* FootReturnButton(const QString& caption, int width, int height);
     QPushButton* PageButton(const QString& name, const QString& caption, int left, int top, int width, int height);
 
     void resizeEvent(QResizeEvent* event) override;
@@ -81,6 +84,7 @@ private:
     int fractions_ = 0;
     int rules_ = 0;
     int widthTwips_;
+    int heightTwips_;
     std::vector<QFrame*> fullRules_;
 };
 

@@ -16,5 +16,5 @@ LoadDefinitionPage::LoadDefinitionPage(const QString& name, int widthTwips, int 
     item = Body(QString::fromUtf8(texts.where), left, Below(item, 180), width);
     for (const char* term : texts.terms) item = Body(QString::fromUtf8(term), left + terms, Below(item), width - terms);
     Body(QString::fromUtf8(texts.last), left, Below(item, 180), width);
-    ReturnButton(QStringLiteral("Return To Glossary"), (widthTwips - 1935) / 2, heightTwips - 615, 1935, 375);
+    FootReturnButton(QStringLiteral("Return To Glossary"), 1935, 375);
 }

@@ -1,5 +1,7 @@
 #include "platform/form.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -107,6 +109,20 @@ void Form::SetOuterSizeTwips(int width, int height)
     setFixedSize(ClientSize(Frame()));
 }
 
+void Form::KeepAtFoot(QWidget* control, int gapTwips)
+{
+    feet_.push_back({control, TwipsToPixels(gapTwips)});
+    control->move(control->x(), height() - feet_.back().gap - control->height());
+}
+
+void Form::resizeEvent(QResizeEvent* event)
+{
+    for (const Foot& foot : feet_) {
+        if (foot.control) foot.control->move(foot.control->x(), height() - foot.gap - foot.control->height());
+    }
+    QDialog::resizeEvent(event);
+}
+
 namespace {
 
 // The frame that the window manager put around the last fixed-size form it
@@ -136,11 +152,14 @@ QSize Form::ClientSize(const QMargins& frame) const
     const QSize client = outer_.shrunkBy(frame);
     // A window the user may resize starts at that size.
     if (!IsFixedSize(this)) return client.expandedTo(minimumSize());
-    // Every control the user works with stays whole; a rule or a picture
-    // may run under the frame.
+    // Every control the user works with stays whole (one kept at the foot
+    // moves up with the bottom edge); a rule or a picture may run under the
+    // frame.
     QSize need = client;
     for (const QWidget* control : findChildren<QWidget*>()) {
         if (control->focusPolicy() == Qt::NoFocus || !control->isVisibleTo(this)) continue;
+        if (std::any_of(feet_.begin(), feet_.end(), [control](const Foot& f) { return f.control == control; }))
+            continue;
         const QRect place(control->mapTo(this, QPoint()), control->size());
         need = need.expandedTo(QSize(place.right() + 1, place.bottom() + 1));
     }

@@ -27,6 +27,7 @@
 #include <QPointer>
 #include <QSize>
 #include <functional>
+#include <vector>
 
 class QKeyEvent;
 class QPushButton;
@@ -88,6 +89,10 @@ public:
     // control whole where the frame would leave it too small for them.
     void SetOuterSizeTwips(int width, int height);
 
+    // Keeps control gapTwips above the bottom edge of the client area,
+    // whatever part of the outer size the frame takes.
+    void KeepAtFoot(QWidget* control, int gapTwips);
+
     // Where the form stands when it is shown: centred on its owner (the
     // window of its parent; the screen when it has none), or on the screen its
     // owner stands on.
@@ -111,6 +116,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     virtual void Activate() {}
     // Keys seen before the focused control; return true to consume. The
     // release of F1 goes to ShowHelp, not to KeyUp.
@@ -137,6 +143,11 @@ private:
     bool placeDecided_ = false;
     bool keepsOwnPlace_ = false;
     QMargins placedWith_;  // the frame the last Place went by
+    struct Foot {
+        QPointer<QWidget> control;
+        int gap;  // pixels
+    };
+    std::vector<Foot> feet_;
 };
 
 // Shows form modally and returns its result once it has closed. The form's

@@ -98,6 +98,11 @@ fail() {
 focused() { xdotool getwindowfocus getwindowname 2>/dev/null || true; }
 # shot NAME TITLE: a screenshot, and the window titled TITLE has the keyboard.
 shot() {
+    if ! kill -0 "$APP" 2>/dev/null; then
+        fail "the program has ended before step \"$1\""
+        echo "$FAILS failed checks"
+        exit 1
+    fi
     STEP=$((STEP + 1))
     local name
     name=$(printf "%02d-%s" "$STEP" "$1")
@@ -121,8 +126,10 @@ window() {
 # where no window manager framed it).
 frame_of() {
     local w=$1 root parent
+    [[ -n "$w" ]] || { echo "0 0 0 0"; return; }
     root=$(xwininfo -root | awk '/Window id/{print $4}')
-    while parent=$(xwininfo -id "$w" -tree | awk '/Parent window id/{print $4}') && [[ "$parent" != "$root" ]]; do
+    while parent=$(xwininfo -id "$w" -tree 2>/dev/null | awk '/Parent window id/{print $4}') &&
+        [[ -n "$parent" && "$parent" != "$root" ]]; do
         w=$parent
     done
     xwininfo -id "$w" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
@@ -199,6 +206,9 @@ key Escape; key Escape;                        shot main-after-results-again "$M
 key 1; type_text 2.5;                          shot lag-factor "Deflection Lag Factor (DLF)"
 measure "Deflection Lag Factor (DLF)"; centred "Deflection Lag Factor (DLF)" "$MAIN"
 minimise "Deflection Lag Factor (DLF)"
+key F1;                                        shot lag-help "Deflection Lag Factor (DLF) - HELP"
+measure "Deflection Lag Factor (DLF) - HELP"; centred "Deflection Lag Factor (DLF) - HELP" screen
+key Escape;                                    shot lag-after-help "Deflection Lag Factor (DLF)"
 key Return;                                    shot main-after-lag "$MAIN"
 key F1;                                        shot main-help "MODIFIED IOWA FORMULA - HELP"
 measure "MODIFIED IOWA FORMULA - HELP"; outer_size "MODIFIED IOWA FORMULA - HELP" 491 440
@@ -237,6 +247,7 @@ key p; sleep 2;                                shot printed-from-menu "$MENU"
 key 7;                                         shot main-again "$MAIN"
 key ctrl+p; sleep 2;                           shot printed-by-ctrl-p "$MAIN"
 key 3; key ctrl+a; type_text 0; key Return;    shot refused-stiffness "Pipe Stiffness Data"
+measure "Pipe Stiffness Data"
 minimise "Pipe Stiffness Data"
 key Return;                                    shot stiffness-after-message "Pipe Stiffness (PS)"
 key ctrl+a; type_text 46; key Return;          shot main-after-refusal "$MAIN"
