@@ -210,6 +210,9 @@ key F1;                                        shot lag-help "Deflection Lag Fac
 measure "Deflection Lag Factor (DLF) - HELP"; centred "Deflection Lag Factor (DLF) - HELP" screen
 key Escape;                                    shot lag-after-help "Deflection Lag Factor (DLF)"
 key Return;                                    shot main-after-lag "$MAIN"
+if ((WM)); then  # the window manager's close: Continue, as Enter
+    key 1; type_text 3; key alt+F4;            shot lag-closed-by-alt-f4 "$MAIN"
+fi
 key F1;                                        shot main-help "MODIFIED IOWA FORMULA - HELP"
 measure "MODIFIED IOWA FORMULA - HELP"; outer_size "MODIFIED IOWA FORMULA - HELP" 491 440
 centred "MODIFIED IOWA FORMULA - HELP" screen
