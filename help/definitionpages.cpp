@@ -16,7 +16,7 @@ int Width(const HelpPageForm& form) { return form.width - 2 * Left; }
 
 void PlaceReturnButton(HelpPage& page, const HelpPageForm& form)
 {
-    page.ReturnButton(QString::fromUtf8(form.returnCaption), (form.width - 1935) / 2, form.height - 615, 1935, 375);
+    page.FootReturnButton(QString::fromUtf8(form.returnCaption), 1935, 375);
 }
 
 // A page of text: an information section.

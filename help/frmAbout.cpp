@@ -13,6 +13,7 @@ frmAbout::frmAbout(QWidget* parent)
     : Dialog(QStringLiteral("frmAbout"), QStringLiteral("About Sorvane"), 7155, 4785, {}, parent)
 {
     FillBackground(QColor(253, 255, 219));
+    SetOuterSizeTwips(7155, 4785);
 
     constexpr Qt::Alignment topLeft = Qt::AlignLeft | Qt::AlignTop;
     Picture1 = MakeLabel(this, QStringLiteral("Picture1"), QString(), 480, 360, 495, 615, topLeft);

@@ -100,7 +100,10 @@ QSize frmContents::SmallestSize() const
         if (place.top() <= button.bottom() && place.bottom() >= button.top())
             besideButton = std::max(besideButton, place.right() + 1);
     }
-    const int width = std::max(texts.right() + 1, besideButton + margin + button.width()) + margin;
+    // The texts and the button may reach the right edge, so that the page's
+    // outer size holds them inside any window frame; the button keeps its
+    // margin from the texts beside it.
+    const int width = std::max(texts.right() + 1, besideButton + margin + button.width());
     return {width, texts.bottom() + 1 + margin};
 }
 

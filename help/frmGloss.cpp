@@ -56,6 +56,7 @@ frmGloss::frmGloss(QWidget* parent)
     : Dialog(QStringLiteral("frmGloss"), QStringLiteral("Glossary"), 3855, 5895, {}, parent)
 {
     FillBackground(QColor(255, 255, 128));
+    SetOuterSizeTwips(3855, 5895);
     // At 165, 1065 twips from the top left corner of the screen.
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     const QPoint corner = screen ? screen->geometry().topLeft() : QPoint();

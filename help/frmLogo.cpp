@@ -37,7 +37,8 @@ frmLogo::frmLogo(QWidget* parent) : Form(parent), picture_(QStringLiteral(":/ass
     palette.setColor(QPalette::Window, Qt::white);
     setPalette(palette);
     setAutoFillBackground(true);
-    SetClientSizeTwips(8475, 7125);
+    SetOuterSizeTwips(8475, 7125);
+    SetCentre(Centre::OnScreen);
 
     Label1 = MakeTextLabel(this, QStringLiteral("Label1"), QStringLiteral("Disclaimer"), true, 3360, 5400, 1935, 375);
     Label2 = MakeTextLabel(this, QStringLiteral("Label2"), QString(), false, 1560, 5760, 5295, 735);

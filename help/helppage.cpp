@@ -1,16 +1,15 @@
 #include "help/helppage.h"
 
-#include <QGuiApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
 
 HelpPage::HelpPage(const QString& name, const QString& caption, int widthTwips, int heightTwips, QWidget* parent)
-    : Form(parent)
+    : Form(parent), widthTwips_(widthTwips), heightTwips_(heightTwips)
 {
     setObjectName(name);
     setWindowTitle(caption);
@@ -20,13 +19,10 @@ HelpPage::HelpPage(const QString& name, const QString& caption, int widthTwips, 
     palette.setColor(QPalette::WindowText, Qt::black);
     setPalette(palette);
     setAutoFillBackground(true);
-    SetClientSizeTwips(widthTwips, heightTwips);
+    SetOuterSizeTwips(widthTwips, heightTwips);
     // Centred on the screen (the one its opener stands on), not over the
     // window that opened it.
-    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - rect().center());
-    }
+    SetCentre(Centre::OnScreen);
 }
 
 HelpPage::HelpPage(const HelpPageForm& form, QWidget* parent)
@@ -72,7 +68,20 @@ Fraction* HelpPage::AddFraction(const FormulaLine& lhs, const FormulaLine& numer
 
 QFrame* HelpPage::Rule(int left, int top, int width, int pixels)
 {
-    return MakeRule(this, QStringLiteral("Line%1").arg(++rules_), left, top, width, pixels);
+    QFrame* rule = MakeRule(this, QStringLiteral("Line%1").arg(++rules_), left, top, width, pixels);
+    // A rule across the whole page spans the client area, whatever part of
+    // the page's outer size the window's frame takes.
+    if (left == 0 && width >= widthTwips_) {
+        rule->resize(this->width(), pixels);
+        fullRules_.push_back(rule);
+    }
+    return rule;
+}
+
+void HelpPage::resizeEvent(QResizeEvent* event)
+{
+    for (QFrame* rule : fullRules_) rule->resize(width(), rule->height());
+    Form::resizeEvent(event);
 }
 
 QPushButton* HelpPage::ReturnButton(const QString& caption, int left, int top, int width, int height)
@@ -85,6 +94,14 @@ QPushButton* HelpPage::ReturnButton(const QString& caption, int left, int top, i
     btnReturn->setFocus();
     connect(btnReturn, &QPushButton::clicked, this, [this] { CloseForm(); });
     return btnReturn;
+}
+
+QPushButton* HelpPage::FootReturnButton(const QString& caption, int width, int height)
+{
+    constexpr int gap = 240;
+    QPushButton* button = ReturnButton(caption, (widthTwips_ - width) / 2, heightTwips_ - gap - height, width, height);
+    KeepAtFoot(button, gap);
+    return button;
 }
 
 QPushButton* HelpPage::PageButton(const QString& name, const QString& caption, int left, int top, int width, int height)

@@ -28,8 +28,10 @@
 //    this page and, when it has closed, this page closes too, so that leaving
 //    page 2 returns straight to the screen beneath.
 //
-// The page is sized to its outer size in twips (as the About screen is),
-// centred on the screen, fixed border, no control box; MS Sans Serif 8.25,
+// The page is sized to its outer size in twips (as the About screen is): the
+// window with its frame has that size, and a rule across the whole page
+// spans the client area. It is centred on the screen, fixed border, no
+// control box; MS Sans Serif 8.25,
 // black text. F1 on a help page does nothing. Items are named Label1,
 // Label2, ..., Fraction1, ..., Line1, ... in the order they are made.
 //
@@ -39,6 +41,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 #include "help/fraction.h"
 #include "platform/form.h"
@@ -79,7 +82,12 @@ public:
                           int left, int top);
     QFrame* Rule(int left, int top, int width, int pixels);
     QPushButton* ReturnButton(const QString& caption, int left, int top, int width, int height);
+    // btnReturn centred on the page, 240 twips above the bottom edge of the
+    // client area.
+    QPushButton* FootReturnButton(const QString& caption, int width, int height);
     QPushButton* PageButton(const QString& name, const QString& caption, int left, int top, int width, int height);
+
+    void resizeEvent(QResizeEvent* event) override;
 
     // The top in twips of what follows item, gap twips below it.
     static int Below(const QWidget* item, int gap = 0);
@@ -91,6 +99,9 @@ private:
     int labels_ = 0;
     int fractions_ = 0;
     int rules_ = 0;
+    int widthTwips_;
+    int heightTwips_;
+    std::vector<QFrame*> fullRules_;
 };
 
 // A reference to the maker's technical report: the words that lead to it,

@@ -48,8 +48,7 @@ void PlaceTextPage(HelpPage& page, const HelpPageForm& form)
         page.Body(ReportReference(QString::fromUtf8(information.referenceWords)), TextLeft, page.Below(item, 240),
                   TextWidth(form));
 
-    page.ReturnButton(QString::fromUtf8(form.returnCaption), (form.width - 1935) / 2, form.height - 240 - 495, 1935,
-                      495);
+    page.FootReturnButton(QString::fromUtf8(form.returnCaption), 1935, 495);
 }
 
 constexpr const char* LagFactInstructions[] = {

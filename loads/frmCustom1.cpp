@@ -173,6 +173,7 @@ frmCustom1::frmCustom1(IOWA& d, QWidget* parent)
     connect(optTravelNS, &OptionButton::Click, this, [this] { TravelClick(1); });
     connect(optTravelEW, &OptionButton::Click, this, [this] { TravelClick(2); });
 
+    SetOuterSizeTwips(CustomFormWidth, CustomFormHeight);
     Load();
 }
 

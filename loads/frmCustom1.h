@@ -43,14 +43,14 @@ struct CustomLoadPlaces {
 // The places for OptPipeDir: 2 the E-W plan, anything else the N-S plan.
 const CustomLoadPlaces& CustomLoadLayout(int pipeDir);
 
-// Box sizes and the form's client area, in twips; the print image shares them.
+// Box sizes and the form's outer size, in twips; the print image shares them.
 constexpr int CustomLoadBoxWidth = 855;
 constexpr int CustomLoadBoxHeight = 285;
 constexpr int CustomUnitWidth = 375;
 constexpr int CustomUnitHeight = 255;
 constexpr int CustomSpacingWidth(int k) { return k == 2 ? 495 : 615; }
-constexpr int CustomFormWidth = 8385;
-constexpr int CustomFormHeight = 5040;
+constexpr int CustomFormWidth = 8505;
+constexpr int CustomFormHeight = 5085;
 
 class frmCustom1 : public Dialog {
     Q_OBJECT

@@ -111,6 +111,7 @@ frmCustomPrint::frmCustomPrint(const IOWA& d, QWidget* parent)
     DummyButton->lower();
     imgPipe->lower();
 
+    SetOuterSizeTwips(CustomFormWidth, CustomFormHeight);
     Load();
 }
 

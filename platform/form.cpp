@@ -1,9 +1,14 @@
 #include "platform/form.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+#include <QWindowStateChangeEvent>
 
 #include "platform/twips.h"
 
@@ -61,6 +66,7 @@ Form::Form(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
     SetKeyPreview(true);
+    TakeKeyboardOnRestore(this);
 }
 
 void Form::SetKeyPreview(bool on)
@@ -91,7 +97,147 @@ void Form::CloseForm(int result)
     done(result);
 }
 
-void Form::SetClientSizeTwips(int width, int height) { setFixedSize(TwipsToPixels(width), TwipsToPixels(height)); }
+void Form::SetClientSizeTwips(int width, int height)
+{
+    outer_ = QSize();
+    setFixedSize(TwipsToPixels(width), TwipsToPixels(height));
+}
+
+void Form::SetOuterSizeTwips(int width, int height)
+{
+    outer_ = QSize(TwipsToPixels(width), TwipsToPixels(height));
+    setFixedSize(ClientSize(Frame()));
+}
+
+void Form::KeepAtFoot(QWidget* control, int gapTwips)
+{
+    feet_.push_back({control, TwipsToPixels(gapTwips)});
+    control->move(control->x(), height() - feet_.back().gap - control->height());
+}
+
+void Form::resizeEvent(QResizeEvent* event)
+{
+    for (const Foot& foot : feet_) {
+        if (foot.control) foot.control->move(foot.control->x(), height() - foot.gap - foot.control->height());
+    }
+    QDialog::resizeEvent(event);
+}
+
+namespace {
+
+// The frame that the window manager put around the last fixed-size form it
+// framed; none before that, or without a window manager.
+QMargins& LearnedFrame()
+{
+    static QMargins frame;
+    return frame;
+}
+
+bool IsFixedSize(const QWidget* widget) { return widget->minimumSize() == widget->maximumSize(); }
+
+}  // namespace
+
+QMargins Form::Frame() const
+{
+    if (const QWindow* window = windowHandle()) {
+        const QMargins own = window->frameMargins();
+        if (!own.isNull()) return own;
+    }
+    return LearnedFrame();
+}
+
+QSize Form::ClientSize(const QMargins& frame) const
+{
+    if (outer_.isEmpty()) return size();
+    const QSize client = outer_.shrunkBy(frame);
+    // A window the user may resize starts at that size.
+    if (!IsFixedSize(this)) return client.expandedTo(minimumSize());
+    // Every control the user works with stays whole (one kept at the foot
+    // moves up with the bottom edge); a rule or a picture may run under the
+    // frame.
+    QSize need = client;
+    for (const QWidget* control : findChildren<QWidget*>()) {
+        if (control->focusPolicy() == Qt::NoFocus || !control->isVisibleTo(this)) continue;
+        if (std::any_of(feet_.begin(), feet_.end(), [control](const Foot& f) { return f.control == control; }))
+            continue;
+        const QRect place(control->mapTo(this, QPoint()), control->size());
+        need = need.expandedTo(QSize(place.right() + 1, place.bottom() + 1));
+    }
+    return need;
+}
+
+QRect Form::FrameRect() const { return isVisible() ? frameGeometry() : PlannedFrameRect(); }
+
+QRect Form::PlannedFrameRect() const
+{
+    const QMargins frame = Frame();
+    const QSize size = ClientSize(frame).grownBy(frame);
+    if (placeDecided_ ? keepsOwnPlace_ : testAttribute(Qt::WA_Moved)) return QRect(pos(), size);
+
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(), size);
+    QRect around = area;
+    if (centre_ == Centre::OnOwner && owner) {
+        const auto* form = qobject_cast<const Form*>(owner);
+        around = form ? form->FrameRect() : owner->frameGeometry();
+    }
+    QRect place(around.topLeft() + QPoint((around.width() - size.width()) / 2, (around.height() - size.height()) / 2),
+                size);
+    // Never beyond the screen's right or lower edge, and never beyond its
+    // left or upper edge, where the title bar would be out of reach.
+    if (place.right() > area.right()) place.moveRight(area.right());
+    if (place.bottom() > area.bottom()) place.moveBottom(area.bottom());
+    if (place.left() < area.left()) place.moveLeft(area.left());
+    if (place.top() < area.top()) place.moveTop(area.top());
+    return place;
+}
+
+void Form::Place()
+{
+    placedWith_ = Frame();
+    if (!outer_.isEmpty()) {
+        if (IsFixedSize(this)) setFixedSize(ClientSize(placedWith_));
+        else resize(ClientSize(placedWith_));
+    }
+    if (keepsOwnPlace_) return;
+    // A top-level window moves by the top left corner of its frame.
+    move(PlannedFrameRect().topLeft());
+}
+
+void Form::setVisible(bool visible)
+{
+    if (visible && !isVisible()) {
+        if (!placeDecided_) {
+            keepsOwnPlace_ = testAttribute(Qt::WA_Moved);
+            placeDecided_ = true;
+        }
+        Place();
+    }
+    QDialog::setVisible(visible);
+}
+
+bool Form::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowActivate:
+        // The window manager has framed the window: size and place it again
+        // when its frame is not the one it went by.
+        if (placeDecided_ && isVisible() && windowHandle()) {
+            const QMargins frame = windowHandle()->frameMargins();
+            if (!frame.isNull() && frame != placedWith_) {
+                if (IsFixedSize(this)) LearnedFrame() = frame;
+                Place();
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    return QDialog::event(event);
+}
 
 void Form::showEvent(QShowEvent* event)
 {
@@ -107,15 +253,17 @@ void Form::reject()
 
 namespace {
 
-// Ends a modal loop when its form is hidden, however that happens.
+// Ends a modal loop when its form is closed, however that happens. A form
+// that is minimised is hidden spontaneously but stays visible: that is no
+// close.
 class EndOnHide : public QObject {
 public:
     EndOnHide(QWidget* form, QEventLoop* loop) : QObject(form), loop_(loop) { form->installEventFilter(this); }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Hide) loop_->quit();
+        if (event->type() == QEvent::Hide && !static_cast<QWidget*>(watched)->isVisible()) loop_->quit();
         return false;
     }
 
@@ -123,7 +271,42 @@ private:
     QEventLoop* loop_;
 };
 
+// Gives its window the keyboard when it comes back from being minimised.
+class RestoreTakesKeyboard : public QObject {
+public:
+    explicit RestoreTakesKeyboard(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::WindowStateChange) return false;
+        auto* window = static_cast<QWidget*>(watched);
+        const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+        if ((change->oldState() & Qt::WindowMinimized) && !window->isMinimized()) {
+            // Once the restore has shown the window and its controls again.
+            QMetaObject::invokeMethod(
+                window,
+                [window] {
+                    if (window->isVisible() && !window->isMinimized()) window->activateWindow();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+// The main screen: the visible window that is not a dialog.
+QWidget* MainScreen(const QWidget* closed)
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != closed && window->isVisible() && window->windowType() == Qt::Window) return window;
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+void TakeKeyboardOnRestore(QWidget* window) { new RestoreTakesKeyboard(window); }
 
 int ShowModal(Form* form, Activatable* opener)
 {
@@ -131,7 +314,6 @@ int ShowModal(Form* form, Activatable* opener)
     // handling the first event: nothing queued before the show (a key, a
     // timer) can run ahead of it.
     QPointer<Form> guard(form);
-    const QPointer<QWidget> beneath(QApplication::activeWindow());
     const bool wasShowModal = form->testAttribute(Qt::WA_ShowModal);
     form->setAttribute(Qt::WA_ShowModal, true);
     form->setResult(0);
@@ -149,15 +331,15 @@ int ShowModal(Form* form, Activatable* opener)
         result = guard->result();
         guard->setAttribute(Qt::WA_ShowModal, wasShowModal);
     }
-    if (beneath != form) ActivateBeneath(beneath);
+    ActivateBeneath(guard);
     if (opener) opener->RunActivate();
     return result;
 }
 
-void ActivateBeneath(QWidget* beneath)
+void ActivateBeneath(const QWidget* closed)
 {
-    if (!beneath || !beneath->isVisible()) return;
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal && modal != beneath) return;
-    beneath->activateWindow();
+    QWidget* beneath = QApplication::activeModalWidget();
+    if (beneath == closed || (beneath && !beneath->isVisible())) beneath = nullptr;
+    if (!beneath) beneath = MainScreen(closed);
+    if (beneath && !beneath->isMinimized()) beneath->activateWindow();
 }

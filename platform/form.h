@@ -10,11 +10,24 @@
 //  - Activate runs when a form is shown, and again each time a form opened
 //    from it closes. ShowModal is the one place that runs it: at once after
 //    the form is shown, before any input waiting in the queue.
+//  - A modal form ends only by its own close. Minimising it (a window manager
+//    hides it spontaneously) keeps it open with everything it holds, and when
+//    it is restored it takes the keyboard again.
+//  - Place and size: a form is centred on its owner or on the screen, the
+//    window with its frame; a form that moves itself before it is first shown
+//    keeps that place (the top left corner of its frame). Its size is that of
+//    its client area, or of the whole window with its frame. The frame is
+//    known only once a window manager has framed a window: until then the
+//    form goes by the frame of an earlier form, and it is sized and placed
+//    again as soon as its own frame is known.
 #pragma once
 
 #include <QDialog>
+#include <QMargins>
 #include <QPointer>
+#include <QSize>
 #include <functional>
+#include <vector>
 
 class QKeyEvent;
 class QPushButton;
@@ -69,8 +82,29 @@ public:
     // Closes the form; its modal show returns.
     void CloseForm(int result = 0);
 
-    // The client area in twips, and its place on the screen.
+    // The client area in twips.
     void SetClientSizeTwips(int width, int height);
+    // The window with its frame in twips; without a frame (no window manager)
+    // the client area has this size. The client area still holds every
+    // control whole where the frame would leave it too small for them.
+    void SetOuterSizeTwips(int width, int height);
+
+    // Keeps control gapTwips above the bottom edge of the client area,
+    // whatever part of the outer size the frame takes.
+    void KeepAtFoot(QWidget* control, int gapTwips);
+
+    // Where the form stands when it is shown: centred on its owner (the
+    // window of its parent; the screen when it has none), or on the screen its
+    // owner stands on.
+    enum class Centre { OnOwner, OnScreen };
+    void SetCentre(Centre centre) { centre_ = centre; }
+
+    // The place of the window with its frame: where it stands once shown, and
+    // before that where it will stand (a form opened while its owner is still
+    // loading is centred on where the owner will be).
+    QRect FrameRect() const;
+
+    void setVisible(bool visible) override;
 
     // Turns key preview on (it is on by default for every form).
     void SetKeyPreview(bool on);
@@ -80,7 +114,9 @@ public:
     void reject() override;
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     virtual void Activate() {}
     // Keys seen before the focused control; return true to consume. The
     // release of F1 goes to ShowHelp, not to KeyUp.
@@ -90,9 +126,28 @@ protected:
     virtual void ShowHelp() {}
 
 private:
+    // The frame around the client area: the form's own once known, else the
+    // one learned from an earlier form.
+    QMargins Frame() const;
+    QSize ClientSize(const QMargins& frame) const;
+    // Where the window with its frame goes when it is placed now.
+    QRect PlannedFrameRect() const;
+    // Sizes and places the window by the frame it has or is expected to have.
+    void Place();
+
     KeyPreview* preview_ = nullptr;
     QPushButton* cancel_ = nullptr;
     bool closing_ = false;
+    QSize outer_;  // in pixels; empty when the client area is what is sized
+    Centre centre_ = Centre::OnOwner;
+    bool placeDecided_ = false;
+    bool keepsOwnPlace_ = false;
+    QMargins placedWith_;  // the frame the last Place went by
+    struct Foot {
+        QPointer<QWidget> control;
+        int gap;  // pixels
+    };
+    std::vector<Foot> feet_;
 };
 
 // Shows form modally and returns its result once it has closed. The form's
@@ -101,8 +156,12 @@ private:
 // opened from) runs again.
 int ShowModal(Form* form, Activatable* opener);
 
-// Gives the keyboard back to beneath, the window that was active under a
-// modal window that has just closed, unless another modal window is up.
-// Window managers do this themselves; without one nothing else does, and the
-// next key would be lost.
-void ActivateBeneath(QWidget* beneath);
+// Gives the keyboard to the window beneath a modal window that has just
+// closed: the top of the modal windows still up, else the main screen (the
+// visible modeless window). Window managers do this themselves; without one
+// nothing else does, and the next key would be lost.
+void ActivateBeneath(const QWidget* closed);
+
+// Makes window take the keyboard whenever it is restored after having been
+// minimised. Forms do it by themselves; message boxes use it too.
+void TakeKeyboardOnRestore(QWidget* window);

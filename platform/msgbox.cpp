@@ -1,8 +1,6 @@
 #include "platform/msgbox.h"
 
-#include <QApplication>
 #include <QMessageBox>
-#include <QPointer>
 
 #include "platform/form.h"
 
@@ -23,11 +21,11 @@ void MsgBox(QWidget* owner, const QString& text, const QString& title, MsgIcon i
     QMessageBox::Icon qtIcon = QMessageBox::Information;
     if (icon == MsgIcon::Error) qtIcon = QMessageBox::Critical;
     if (icon == MsgIcon::Warning) qtIcon = QMessageBox::Warning;
-    const QPointer<QWidget> beneath(owner ? owner->window() : QApplication::activeWindow());
     QMessageBox box(qtIcon, title, text, QMessageBox::Ok, owner);
     box.setObjectName(QStringLiteral("MsgBox"));
+    TakeKeyboardOnRestore(&box);
     box.exec();
-    ActivateBeneath(beneath);
+    ActivateBeneath(&box);
 }
 
 MsgSink SetMsgSink(MsgSink sink)

@@ -136,7 +136,7 @@ void GlossaryTest::glossaryLooksAsDesigned()
 {
     WithGlossary([](frmGloss* g) {
         QCOMPARE(g->windowTitle(), QString("Glossary"));
-        QCOMPARE(g->size(), QSize(3855 / 15, 5895 / 15));
+        QCOMPARE(g->frameGeometry().size(), QSize(3855 / 15, 5895 / 15));  // with its frame
         QCOMPARE(g->pos(), QPoint(165 / 15, 1065 / 15));
         QCOMPARE(g->palette().color(QPalette::Window), QColor(255, 255, 128));
         QVERIFY(!(g->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)));
@@ -348,7 +348,7 @@ void GlossaryTest::definitionPages()
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QCOMPARE(form->objectName(), page);
     QCOMPARE(form->windowTitle(), QString("Glossary"));
-    QCOMPARE(form->size(), twips / 15);
+    QCOMPARE(form->frameGeometry().size(), twips / 15);  // with its frame
     QCOMPARE(form->palette().color(QPalette::Window), QColor(253, 255, 219));
     auto* ret = Child<QPushButton>(form.get(), "btnReturn");
     QVERIFY(ret);

@@ -113,7 +113,7 @@ void HelpPageTest::pageForm()
     frmSample_Help page(nullptr);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
-    QCOMPARE(page.size(), QSize(400, 300));
+    QCOMPARE(page.frameGeometry().size(), QSize(400, 300));  // with its frame
     QCOMPARE(page.palette().color(QPalette::Window), QColor(253, 255, 219));
     QVERIFY(!(page.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                                     Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint)));

@@ -42,7 +42,7 @@ void InfoScreensTest::disclaimerLooksAsDesigned()
     QCOMPARE(logo.windowTitle(), QString("Velmora Sorvane"));
     QCOMPARE(logo.Label1->text(), QString("Disclaimer"));
     QVERIFY(logo.Label2->text().isEmpty());
-    QCOMPARE(logo.size(), QSize(565, 475));
+    QCOMPARE(logo.frameGeometry().size(), QSize(565, 475));  // with its frame
     QVERIFY(!(logo.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)));
     QCOMPARE(QApplication::focusWidget(), logo.Command1);
     // The picture is there, drawn from the top left corner.

@@ -162,7 +162,7 @@ void LoadHelpTest::pageForm()
     QVERIFY(page);
     QCOMPARE(page->objectName(), name);
     QCOMPARE(page->windowTitle(), caption);
-    QCOMPARE(page->size(), QSize(qRound(width / 15.0), qRound(height / 15.0)));
+    QCOMPARE(page->frameGeometry().size(), QSize(qRound(width / 15.0), qRound(height / 15.0)));  // with its frame
     QCOMPARE(page->palette().color(QPalette::Window), QColor(253, 255, 219));
 
     QCOMPARE(page->btnReturn->text(), QString("Return To Program"));
@@ -616,7 +616,10 @@ void LoadHelpTest::buttonPlaces()
        // below the rule, prism at the left.
         auto page = ShownPage("frmELoadInfo_Help");
         QVERIFY(page);
-        QVERIFY(qAbs(page->btnReturn->geometry().center().x() - page->width() / 2) <= 1);
+        // Centred on the page's width (its outer width, of which the frame
+        // takes a little).
+        const int frame = page->frameGeometry().width() - page->width();
+        QVERIFY(qAbs(page->btnReturn->geometry().center().x() - page->width() / 2) <= 1 + frame / 2);
         auto* prism = Child<QPushButton>(page.get(), "btnPrism");
         auto* trench = Child<QPushButton>(page.get(), "btnTrench");
         QCOMPARE(prism->text(), QString("Click Here For Prism Loads"));
@@ -731,7 +734,7 @@ void LoadHelpTest::pageTwoReturnsToTheScreenBeneath()
         WhenUp(page2, [&](QWidget* second) {
             sawPage2 = true;
             QCOMPARE(second->windowTitle(), caption);
-            QCOMPARE(second->size(), QSize(qRound(width / 15.0), qRound(height / 15.0)));
+            QCOMPARE(second->frameGeometry().size(), QSize(qRound(width / 15.0), qRound(height / 15.0)));
             QVERIFY(second->isModal());
             QVERIFY(first->isVisible());  // page 1 stays under page 2
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);

@@ -154,14 +154,14 @@ void HelpPagesTest::pageForm()
     QFETCH(QString, shot);
     OnPage(name, [&](QWidget* page) {
         QCOMPARE(page->windowTitle(), caption);
-        QCOMPARE(page->size(), QSize(twips.width() / 15, twips.height() / 15));
+        QCOMPARE(page->frameGeometry().size(), QSize(twips.width() / 15, twips.height() / 15));  // with its frame
         QCOMPARE(page->palette().color(QPalette::Window), QColor(253, 255, 219));
         QVERIFY(!(page->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
                                          Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-        // Centred on the screen (to within the width of the window's frame).
+        // Centred on the screen, with its frame (to within a pixel).
         const QPoint centre = page->screen()->availableGeometry().center();
-        QVERIFY(qAbs(page->frameGeometry().center().x() - centre.x()) <= 3);
-        QVERIFY(qAbs(page->frameGeometry().center().y() - centre.y()) <= 3);
+        QVERIFY(qAbs(page->frameGeometry().center().x() - centre.x()) <= 1);
+        QVERIFY(qAbs(page->frameGeometry().center().y() - centre.y()) <= 1);
         auto* ret = Child<QPushButton>(page, "btnReturn");
         QVERIFY(ret);
         QCOMPARE(ret->text(), returnCaption);

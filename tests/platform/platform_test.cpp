@@ -1,3 +1,4 @@
+#include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -110,6 +111,7 @@ private slots:
     void activateOnShowAndWhenChildCloses();
     void activateRunsBeforeQueuedInput();
     void keyboardGoesBackToTheWindowBeneath();
+    void outerSizeIncludesTheFrame();
     void textAtColumns();
     void columnMoveWrapsWhenAlreadyRight();
     void columnBarIsItsOwnItem();
@@ -400,6 +402,37 @@ void PlatformTest::keyboardGoesBackToTheWindowBeneath()
     SetMsgSink(recording);
     QTRY_COMPARE(QApplication::activeWindow(), &beneath);
     QCOMPARE(QApplication::focusWidget(), button);
+}
+
+// A form given its outer size is that size with its frame: the frame takes
+// its part of the client area. A button kept at the foot stays its gap above
+// the bottom edge; any other control the user works with stays whole, the
+// client area growing for it where the frame would cut it off.
+void PlatformTest::outerSizeIncludesTheFrame()
+{
+    Form footed;
+    auto* foot = new QPushButton("&Foot", &footed);
+    PlaceTwips(foot, 150, 1500 - 240 - 375, 1500, 375);
+    footed.SetOuterSizeTwips(3000, 1500);
+    footed.KeepAtFoot(foot, 240);
+    footed.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&footed));
+    QTRY_VERIFY(footed.frameGeometry().size() != footed.size());  // framed
+    QCOMPARE(footed.frameGeometry().size(), QSize(200, 100));
+    QCOMPARE(footed.height() - foot->geometry().bottom() - 1, 16);
+
+    Form low;
+    auto* button = new QPushButton("&Low", &low);
+    PlaceTwips(button, 150, 1500 - 30 - 375, 1500, 375);  // 2 pixels above the outer size's edge
+    auto* rule = new QFrame(&low);
+    PlaceTwips(rule, 0, 600, 3000, 45);  // across the whole outer width
+    low.SetOuterSizeTwips(3000, 1500);
+    low.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&low));
+    QTRY_VERIFY(low.frameGeometry().size() != low.size());
+    QVERIFY(low.rect().contains(button->geometry()));
+    QCOMPARE(low.height(), button->geometry().bottom() + 1);
+    QCOMPARE(low.frameGeometry().width(), 200);  // the rule may run under the frame
 }
 
 void PlatformTest::textAtColumns()
