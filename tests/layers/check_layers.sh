@@ -3,6 +3,7 @@
 #
 #  - an include names the folder itself or a folder whose library it links,
 #    directly or through what that links;
+#  - a library that reaches no Qt library includes no Qt header;
 #  - a symbol the library needs and does not define is not defined by one of
 #    the program's libraries that it does not link (a symbol of Qt or the
 #    system is the business of the final link).
@@ -61,10 +62,17 @@ for f in "${folders[@]}"; do
     declare -A in_reach=()
     for r in "${reached[@]}"; do in_reach[$r]=1; done
 
+    qt=0
+    for r in "${reached[@]}"; do [[ ,${links[$r]}, == *,Qt6::* ]] && qt=1; done
+
     # Includes of the library's own sources (the folder's files, not its
     # subfolders).
     for src in "$source_dir/$f"/*.h "$source_dir/$f"/*.cpp; do
         [[ -e $src ]] || continue
+        if ((!qt)) && grep -Eq '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' "$src"; then
+            echo "$f/${src##*/} includes a Qt header, and sorvane_$f links no Qt"
+            faults=$((faults + 1))
+        fi
         while IFS= read -r target; do
             [[ -n ${file[$target]:-} && -z ${in_reach[$target]:-} ]] || continue
             echo "$f/${src##*/} includes $target/, whose library sorvane_$f does not link"
