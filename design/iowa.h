@@ -126,8 +126,3 @@ bool OptionCodeValid(int k, int code);
 
 // Sets all sixteen options to their defaults; CustomLoadFlag is not touched.
 void LoadDefaultOptions(IOWA& d);
-
-// Gives every field but OptionIndex and CustomLoadFlag its start value, in the
-// order of the start-up. The options must already hold valid codes, since the
-// depth range and the "Your Values" backfill row depend on them.
-void SetStartValues(IOWA& d);
