@@ -8,8 +8,6 @@
 #include "design/numtext.h"
 #include "design/units.h"
 #include "help/frmEarthLd_Help.h"
-#include "iowa/frmIowaMain.h"
-#include "loads/frmEarthLdParms.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
@@ -205,22 +203,14 @@ void ShowInDisplayUnits(IOWA& d)
     for (int k = 1; k <= 6; ++k) d.DiamDisp[k] = DiamShown(d, diamUnit, d.DiamIn[k]);
 }
 
-void ChooseDisplayOptions(IOWA& d, frmIowaMain& main, frmEarthLdParms* menu)
+void ChooseDisplayOptions(IOWA& d, QWidget* owner, Activatable* opener)
 {
-    QWidget* over = menu ? static_cast<QWidget*>(menu) : &main;
-    Activatable* opener = menu ? static_cast<Activatable*>(menu) : &main;
     {
-        frmEarthLd dlg(d, over);
+        frmEarthLd dlg(d, owner);
         ShowModal(&dlg, opener);
     }
-
     // Every time, whether or not an option changed.
-    main.ShowLoadsChoice();
     ShowInDisplayUnits(d);
-    if (menu && menu->isVisible()) {
-        menu->ShowUnitRows();
-        menu->ShowDepthRow();
-    }
 }
 
 void frmEarthLd::ShowHelp() { ShowEarthLdHelp(this, this); }

@@ -10,7 +10,7 @@
 //
 // Every value stays stored in inches. ChooseDisplayOptions expresses the
 // depth range and the diameters in the chosen units once the dialog has
-// closed, and rewrites the rows of the menu screens that show them.
+// closed; the menu screens then rewrite their rows that show them.
 #pragma once
 
 #include "design/iowa.h"
@@ -21,8 +21,6 @@ class QLabel;
 class QPaintEvent;
 class QPushButton;
 class OptionButton;
-class frmEarthLdParms;
-class frmIowaMain;
 
 class frmEarthLd : public Form {
     Q_OBJECT
@@ -67,13 +65,14 @@ private:
 // from the inches, so switching a unit back and forth gives the same numbers.
 void ShowInDisplayUnits(IOWA& d);
 
-// Row 5 of the main screen (menu nullptr) and rows 4 and 5 of the External
-// Load Menu (menu the open menu): shows the dialog modally over the calling
-// screen and, once it has closed, changed or not, expresses the depths and
-// diameters in the units chosen and rewrites the main screen's row 5 and, when
-// the menu is open, its rows 4, 5 and 6. The caller moves its own focus.
+// Row 5 of the main screen and rows 4 and 5 of the External Load Menu: shows
+// the dialog modally over owner, opened from opener, and, once it has closed,
+// changed or not, expresses the depths and diameters in the units chosen. The
+// callers rewrite what shows the choices: the main screen's row 5 every time,
+// and the menu's rows 4, 5 and 6 when it is open. The caller moves its own
+// focus.
 //
 // The depth, diameters, live load, impact factor and custom load screens are
 // modal and opened only from the menu or its dialogs, so none of them is open
 // here; each shows these units by its own opening.
-void ChooseDisplayOptions(IOWA& d, frmIowaMain& main, frmEarthLdParms* menu = nullptr);
+void ChooseDisplayOptions(IOWA& d, QWidget* owner, Activatable* opener);

@@ -276,8 +276,11 @@ void frmIowaMain::SoilModulusRow()
     ShowSoilModulus();
 }
 
-// Row 5: the dialog rewrites this row, and the menu's rows when it is open.
-void frmIowaMain::DisplayOptionsRow() { ChooseDisplayOptions(d_, *this); }
+void frmIowaMain::DisplayOptionsRow()
+{
+    ChooseDisplayOptions(d_, this, this);
+    ShowLoadsChoice();
+}
 
 void frmIowaMain::DeflLimitRow()
 {
@@ -292,7 +295,10 @@ void frmIowaMain::ExternalLoadsRow()
     commands.savePreferences = [this](QWidget* owner) { SavePreferences(d_, owner); };
     commands.endProgram = [this] { EndProgram(); };
     commands.newPageChanged = [this] { ShowNewPageMark(); };
-    commands.displayOptions = [this](frmEarthLdParms& menu) { ChooseDisplayOptions(d_, *this, &menu); };
+    commands.displayOptions = [this](frmEarthLdParms& menu) {
+        ChooseDisplayOptions(d_, &menu, &menu);
+        ShowLoadsChoice();
+    };
     ShowExternalLoadMenu(d_, commands, this, this);
 }
 

@@ -321,6 +321,8 @@ void frmEarthLdParms::RowAction(int row)
     case RowDiamUnits:
     case RowDepthUnits:
         DisplayOptionsDialog();
+        ShowUnitRows();
+        ShowDepthRow();
         break;
     case RowDepthRange:
         DepthRangeDialog();

@@ -69,8 +69,8 @@ struct ExternalLoadMenuCommands {
     std::function<void(QWidget* owner)> savePreferences;  // File > Save Preferences
     std::function<void()> endProgram;                     // File > Exit
     std::function<void()> newPageChanged;                 // the New Page mark is to be shown again
-    // Rows 4 and 5: the display options dialog over the menu, which then
-    // rewrites the menu's rows itself.
+    // Rows 4 and 5: the display options dialog over the menu; the menu then
+    // rewrites its rows 4, 5 and 6.
     std::function<void(frmEarthLdParms& menu)> displayOptions;
 };
 
