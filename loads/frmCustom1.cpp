@@ -8,6 +8,7 @@
 #include "design/numtext.h"
 #include "design/units.h"
 #include "help/frmCustom1_Help.h"
+#include "loads/customlayout.h"
 #include "loads/frmCustomPrint.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
@@ -40,23 +41,6 @@ constexpr int ArrowSize = 480;
 
 }  // namespace
 
-const CustomLoadPlaces& CustomLoadLayout(int pipeDir)
-{
-    static const CustomLoadPlaces northSouth{
-        {QPoint(), {3600, 960}, {1320, 1080}, {5160, 1200}, {5880, 840}},
-        {QPoint(), {4520, 1000}, {2240, 1120}, {6080, 1240}, {6800, 880}},
-        {QPoint(), QPoint(), {1560, 1800}, {3720, 1800}, {5640, 1800}},
-        {QPoint(), QPoint(), {2120, 1840}, {4400, 1840}, {6320, 1840}},
-    };
-    static const CustomLoadPlaces eastWest{
-        {QPoint(), {3840, 1200}, {1800, 1320}, {5400, 1360}, {6240, 1000}},
-        {QPoint(), {4800, 1240}, {2760, 1360}, {6360, 1400}, {7200, 1040}},
-        {QPoint(), QPoint(), {1920, 1920}, {4080, 1920}, {6000, 1920}},
-        {QPoint(), QPoint(), {2480, 1960}, {4760, 1960}, {6680, 1960}},
-    };
-    return pipeDir == 2 ? eastWest : northSouth;
-}
-
 frmCustom1::frmCustom1(IOWA& d, QWidget* parent) : Form(parent), d_(d)
 {
     setObjectName(QStringLiteral("frmCustom1"));
@@ -70,8 +54,8 @@ frmCustom1::frmCustom1(IOWA& d, QWidget* parent) : Form(parent), d_(d)
     // The plan, at its natural size; the holders keep the two plans.
     const QPixmap planNS(QStringLiteral(":/assets/plan_ns.png"));
     const QPixmap planEW(QStringLiteral(":/assets/plan_ew.png"));
-    imgPipe = MakeLabel(this, QStringLiteral("imgPipe"), QString(), 120, 120, planNS.width() * TwipsPerPixel,
-                        planNS.height() * TwipsPerPixel);
+    imgPipe = MakeLabel(this, QStringLiteral("imgPipe"), QString(), CustomPlanLeft, CustomPlanTop,
+                        planNS.width() * TwipsPerPixel, planNS.height() * TwipsPerPixel);
     imgPipeNS = MakeLabel(this, QStringLiteral("imgPipeNS"), QString(), CustomFormWidth, 0,
                           planNS.width() * TwipsPerPixel, planNS.height() * TwipsPerPixel);
     imgPipeNS->setPixmap(planNS);

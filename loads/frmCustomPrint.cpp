@@ -7,7 +7,7 @@
 
 #include "design/numtext.h"
 #include "design/units.h"
-#include "loads/frmCustom1.h"
+#include "loads/customlayout.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
@@ -65,7 +65,8 @@ frmCustomPrint::frmCustomPrint(const IOWA& d, QWidget* parent) : Form(parent), d
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
 
-    imgPipe = MakeLabel(this, QStringLiteral("imgPipe"), QString(), 120, 120, 576 * TwipsPerPixel, 720 * TwipsPerPixel);
+    imgPipe = MakeLabel(this, QStringLiteral("imgPipe"), QString(), CustomPlanLeft, CustomPlanTop, 576 * TwipsPerPixel,
+                        720 * TwipsPerPixel);
     LabelStyle onWhite;
     onWhite.fill = QColor(Qt::white);
     MakeLabel(this, QStringLiteral("Label3"), QStringLiteral("CUSTOM LIVE LOAD:"), 240, 600, 2175, 255, onWhite);
