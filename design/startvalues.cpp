@@ -51,6 +51,7 @@ void SetStartValues(IOWA& d)
 
     d.UnitWtName = {"", "Lb / Ft ^ 3", "kg / m ^ 3"};
     d.UnitWtFactor = {0, 1, 16.01846f};
+    // "Wf", where the load condition option and the glossary read "Wc": both so on purpose, as users know them.
     d.LoadConditionName = {"", "Prism Load, Wp", "Trench Load, Wf"};
     d.TrenchAddition = 12;
 

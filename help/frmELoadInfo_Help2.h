@@ -12,6 +12,7 @@ inline constexpr const char* Intro =
 inline constexpr const char* Formula = "Wp = H * w * Bc";
 inline constexpr const char* Where = "Where:";
 // The "Where:" lines, left column first.
+// "liner foot" is spelled so on purpose: the program's users know this text.
 inline constexpr const char* Terms[] = {"Wp = Prism Load, lbs / liner foot", "H = Height of Cover, ft.",
                                         "w = unit weight of soil, lbs / ft^3", "Bc = pipe outside diameter, ft."};
 inline constexpr const char* Closing =

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+// "Help (page 2)", where the prism page has "HELP (page 2)": so on purpose, as the program has always had it.
 frmELoadInfo_Help3::frmELoadInfo_Help3(QWidget* parent)
     : HelpPage(QStringLiteral("frmELoadInfo_Help3"), QStringLiteral("External Load Conditions - Help (page 2)"), 7365,
                4290, parent)

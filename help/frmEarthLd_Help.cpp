@@ -23,6 +23,7 @@ frmEarthLd_Help::frmEarthLd_Help(QWidget* parent)
         item = Body(line, kTextLeft, Below(item, 60), kTextWidth);
 
     int gap = 240;
+    // The options are quoted as the program has always quoted them, not letter for letter as their captions read.
     for (const QString& paragraph :
          {QStringLiteral("Selecting the first option button, 'YES (Deflections are Displayed and, YES, External Loads "
                          "are Displayed.)', will result in the Long-Term Deflections and the External Loads being "

@@ -27,6 +27,7 @@ frmLiveMenu_Help::frmLiveMenu_Help(QWidget* parent)
          "If requested, TYPE IN Maximum Wheel Load data and Effective Length data.",
          "Then, CLICK ON 'Add Live Load' to have the specified live load added to the dead load for the calculations.  "
          "CLICKING ON this button will also return you to the External Load Menu Screen.  OR -",
+         // "calcalutions" is spelled so on purpose: the program's users know this text.
          "CLICK ON 'Cancel Live Load' to remove the specified live load.  Only the dead load will be used in the "
          "calcalutions.  CLICKING ON this button also returns you to the External Load Menu Screen.  OR -",
          "If you have selected the Single Wheel, 2 Trucks Passing, or Custom Load options, you may also CLICK ON the "

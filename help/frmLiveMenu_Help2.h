@@ -25,6 +25,7 @@ inline constexpr const char* P = "P = Concentrated Wheel Load, lb";
 inline constexpr const char* Cl = "Cl = Live Load Coefficient for 2 Trucks Passing";
 inline constexpr const char* F = "F' = Impact Factor";
 // The sewer design manual, in quotation marks.
+// The double blank after the comma is the program's own: keep it.
 inline constexpr const char* Manual =
     "\"Gravity Sewer Design and Construction: ASCE Manual No. 60,  WPCF MOP No. FD-5.\"";
 inline constexpr const char* ManualReference = "For more information, see the discussion starting on page 189 of ";

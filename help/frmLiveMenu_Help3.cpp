@@ -20,6 +20,7 @@ frmLiveMenu_Help3::frmLiveMenu_Help3(const QString& name, const QString& caption
     constexpr int text = width - 2 * margin;
     constexpr int body = text - indent + margin;
 
+    // The blank before the colon is the program's own: keep it.
     QLabel* item = Heading(QStringLiteral("Information on Wheel Load / Effective Length :"), margin, 180, text);
 
     item = Heading(QStringLiteral("Wheel Loads:"), margin, Below(item, 180), text);
@@ -34,6 +35,7 @@ frmLiveMenu_Help3::frmLiveMenu_Help3(const QString& name, const QString& caption
                 indent, Below(item, 120), body);
 
     item = Heading(QStringLiteral("Effective Length:"), margin, Below(item, 240), text);
+    // The double blank is the program's own: keep it.
     item = Body(QStringLiteral("The Single Wheel  and 2 Trucks Passing loads assume an Effective Length of 3 feet."),
                 indent, Below(item, 60), body);
     item = Body(QStringLiteral("On page 189 of ") + QString::fromUtf8(LiveLoadText::Manual) +

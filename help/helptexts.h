@@ -45,6 +45,7 @@ inline constexpr const char* ReferenceWords = "See pages 17 - 18 in the Velmora 
 // Pipe stiffness.
 namespace PipeStiffnessText {
 inline constexpr const char* Title = "Information on Pipe Stiffness:";
+// "datuum" is spelled so on purpose: the program's users know this text.
 inline constexpr const char* Definition =
     "Pipe Stiffness, as a value for a specific flexible pipe, is the unit load required to produce deflection in "
     "parallel plate loading to an arbitrary datuum, usually 5%.";
@@ -79,6 +80,7 @@ inline constexpr const char* Purpose =
     "Deflection of buried flexible PVC pipe is essential to the proper performance of the product: it is necessary "
     "to transfer the overburden load to the side fill for support.  Nevertheless, the deflection must be limited to "
     "ensure long-term performance.";
+// "F679" beside "F 949" and the blank before the comma are the program's own: keep them.
 inline constexpr const char* Astm =
     "ASTM, through various product standards (e.g. D 3034, F679, F 949, etc.) , has recommended a Maximum Allowable "
     "Deflection Limit of 7.5%.";

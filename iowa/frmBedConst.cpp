@@ -178,6 +178,7 @@ void frmBedConst::ContinueClick()
         }
         d_.BeddingK[OwnRow] = *value;
         if (!(d_.BeddingK[OwnRow] > 0)) {
+            // "positve" is spelled so on purpose: the program's users know this message.
             MsgBox(this, QStringLiteral("The Bedding Constant value must be positve"), QString::fromLatin1(DataTitle),
                    MsgIcon::Error);
             return;

@@ -78,6 +78,7 @@ frmEarthLd::frmEarthLd(IOWA& d, QWidget* parent) : Form(parent), d_(d)
     optYes = MakeFrameOption(fraShowLoads, QStringLiteral("optYes"),
                              QStringLiteral("&YES (Deflections are Displayed and, YES, External Loads are Displayed)"),
                              0, showOption);
+    // "Diplayed" is spelled so on purpose: the program's users know this caption.
     optNo = MakeFrameOption(fraShowLoads, QStringLiteral("optNo"),
                             QStringLiteral("&NO (Deflections are Diplayed.  NO External Loads are Displayed.)"), 1,
                             showOption);

@@ -275,6 +275,7 @@ void frmPipeStiff::ContinueClick()
         CloseForm();
         return;
     }
+    // The trailing blank is the program's own: keep it.
     MsgBox(this, QStringLiteral("The Pipe Stiffness value must be positive "), QString::fromLatin1(DataTitle),
            MsgIcon::Error);
     txtPARM3->setFocus(Qt::OtherFocusReason);

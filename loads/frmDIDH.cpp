@@ -55,6 +55,7 @@ frmDIDH::frmDIDH(IOWA& d, QWidget* parent) : Form(parent), d_(d)
     LabelStyle title;
     title.align = Qt::AlignCenter;
     title.wordWrap = true;
+    // "CLICK ON on" stands so on purpose: the program's users know this text.
     lblDIDHTitle = MakeLabel(
         this, QStringLiteral("lblDIDHTitle"),
         QStringLiteral(

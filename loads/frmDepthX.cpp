@@ -132,6 +132,7 @@ void frmDepthX::ContinueClick()
     }
     // An increment that cannot move the last depth would repeat it forever.
     if (d_.DepthIn[3] <= 0 || !StepMovesFloat(d_.DepthIn[2] + 0.5f, d_.DepthIn[3])) {
+        // "positve" is spelled so on purpose: the program's users know this message.
         RefuseBox(txtXH[3], QStringLiteral("Incremental Depth value must be positve"), DataTitle);
         return;
     }

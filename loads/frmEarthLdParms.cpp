@@ -145,6 +145,7 @@ void frmEarthLdParms::BuildRows(QWidget* client)
     const MenuLine lines[] = {
         {&Label1, "Label1", "Calculation of External Loads for use in the Modified Iowa Formula.", 210},
         {&Label3, "Label3", "To modify a parameter, CLICK ON or TYPE the number of that parameter.", 600},
+        // The blank before the full stop is the program's own: keep it.
         {&Label4, "Label4", "To begin calculating, CLICK ON or TYPE the letter N or C .  PRESS F1 for Help.", 870},
     };
     const MenuRow rows[] = {

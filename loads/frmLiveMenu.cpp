@@ -30,6 +30,7 @@ const QString LengthTitle = QStringLiteral("Custom Load Data");
 const QString WheelWhat = QStringLiteral("Wheel Load");
 const QString LengthWhat = QStringLiteral("Effective Length");
 
+// The trailing blank is the program's own: keep it.
 const QString TypeWheelNegative = QStringLiteral(
     "The Wheel Load must be a non-negative value.  Please reselect your 'Type of Load' choice after you have corrected "
     "the Wheel Load Data. ");
