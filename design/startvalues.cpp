@@ -22,7 +22,7 @@ void SetStartValues(IOWA& d)
     d.DepthUnitName = {"", "Ft", "m"};
     d.LiveLoadName = {"", "Single Wheel", "2 Trucks Passing", "H20", "E80", "Airport", "Custom"};
 
-    if (d.Opt(OptDepthUnits) == 2) {
+    if (d.Opt(OptDepthUnits) == DepthUnitM) {
         d.DepthIn[1] = 19.68504f;
         d.DepthIn[2] = 354.33072f;
         d.DepthIn[3] = 19.68504f;
@@ -45,9 +45,9 @@ void SetStartValues(IOWA& d)
 
     const int backfill = d.Opt(OptBackfill);
     d.BackfillUnitWt = {0, 100, 115, 120, 120, 130, 115, 100, 105, 0};
-    d.BackfillUnitWt[9] = backfill == 9 ? 130.0f : d.BackfillUnitWt[backfill];
+    d.BackfillUnitWt[9] = backfill == BackfillOwnValues ? 130.0f : d.BackfillUnitWt[backfill];
     d.KappaMu = {0, 0.165f, 0.165f, 0.165f, 0.13f, 0.11f, 0.15f, 0.165f, 0.1924f, 0};
-    d.KappaMu[9] = backfill == 9 ? 0.11f : d.KappaMu[backfill];
+    d.KappaMu[9] = backfill == BackfillOwnValues ? 0.11f : d.KappaMu[backfill];
 
     d.UnitWtName = {"", "Lb / Ft ^ 3", "kg / m ^ 3"};
     d.UnitWtFactor = {0, 1, 16.01846f};

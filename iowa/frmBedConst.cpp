@@ -20,7 +20,7 @@ namespace {
 
 const char* const DataTitle = "Bedding Constant Data";
 const char* const ValueName = "Bedding Constant";
-constexpr int OwnRow = 8;
+constexpr int OwnRow = BeddingOwnK;
 
 // Layout, in twips.
 constexpr int FormWidth = 4560;

@@ -135,22 +135,22 @@ frmEarthLd::frmEarthLd(IOWA& d, QWidget* parent) : Form(parent), d_(d)
 void frmEarthLd::Load()
 {
     switch (d_.Opt(OptShowLoads)) {
-    case 1:
+    case ShowLoadsNo:
         optNo->Select();
         break;
-    case 2:
+    case ShowLoadsYes:
         optYes->Select();
         break;
-    case 3:
+    case ShowLoadsOnly:
         optOnly->Select();
         break;
     default:
         break;
     }
-    if (d_.Opt(OptDiamUnits) == 1) optEnglishDIDH->Select();
-    else if (d_.Opt(OptDiamUnits) == 2) optMetricDIDH->Select();
-    if (d_.Opt(OptDepthUnits) == 1) optEnglishXH2->Select();
-    else if (d_.Opt(OptDepthUnits) == 2) optMetricXH2->Select();
+    if (d_.Opt(OptDiamUnits) == DiamUnitIns) optEnglishDIDH->Select();
+    else if (d_.Opt(OptDiamUnits) == DiamUnitMm) optMetricDIDH->Select();
+    if (d_.Opt(OptDepthUnits) == DepthUnitFt) optEnglishXH2->Select();
+    else if (d_.Opt(OptDepthUnits) == DepthUnitM) optMetricXH2->Select();
     btnContinue->setFocus();
 }
 
@@ -160,7 +160,7 @@ void frmEarthLd::OptionClick(int k, int code)
     // Millimetres are 25.4 times the inches: a diameter near the top of the
     // float range would show as no number in mm, and the diameters dialog
     // would then drop it. The unit stays inches.
-    if (k == OptDiamUnits && code == 2) {
+    if (k == OptDiamUnits && code == DiamUnitMm) {
         if (const int far = DiameterBeyondMillimetres()) {
             MsgBox(this,
                    QStringLiteral("Outside Diameter #%1 is too large to be shown in mm.  The diameters stay in inches.")

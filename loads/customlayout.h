@@ -8,6 +8,8 @@
 #include <QPoint>
 #include <array>
 
+#include "design/iowa.h"
+
 // Where the boxes stand over a plan for one pipe direction: element k of load
 // and loadUnit is wheel k (1..4), element k of spacing and spacingUnit the
 // spacing WheelDistIn(k) (2..4). From left to right the wheels stand 2, 1, 3,
@@ -36,7 +38,7 @@ inline constexpr CustomLoadPlaces CustomLoadEastWest{
 // The places for OptPipeDir: 2 the E-W plan, anything else the N-S plan.
 constexpr const CustomLoadPlaces& CustomLoadLayout(int pipeDir)
 {
-    return pipeDir == 2 ? CustomLoadEastWest : CustomLoadNorthSouth;
+    return pipeDir == DirectionEW ? CustomLoadEastWest : CustomLoadNorthSouth;
 }
 
 // Box sizes, the plan's place and the form's client area, in twips.

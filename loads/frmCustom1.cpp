@@ -172,7 +172,7 @@ void frmCustom1::ApplyLayout(int pipeDir)
         PlaceTwips(lblUnitsOfDLL[k], places.loadUnit[k].x(), places.loadUnit[k].y(), CustomUnitWidth, CustomUnitHeight);
     }
     // The spacing units sit on the white pipe band in the E-W plan.
-    const QColor fill = pipeDir == 2 ? QColor(Qt::white) : FormGrey;
+    const QColor fill = pipeDir == DirectionEW ? QColor(Qt::white) : FormGrey;
     for (int k = 2; k <= 4; ++k) {
         PlaceTwips(txtDEL[k], places.spacing[k].x(), places.spacing[k].y(), CustomSpacingWidth(k), CustomLoadBoxHeight);
         PlaceTwips(lblUnitsOfDEL[k], places.spacingUnit[k].x(), places.spacingUnit[k].y(), CustomUnitWidth,
@@ -181,7 +181,7 @@ void frmCustom1::ApplyLayout(int pipeDir)
         colours.setColor(QPalette::Window, fill);
         lblUnitsOfDEL[k]->setPalette(colours);
     }
-    imgPipe->setPixmap(pipeDir == 2 ? imgPipeEW->pixmap() : imgPipeNS->pixmap());
+    imgPipe->setPixmap(pipeDir == DirectionEW ? imgPipeEW->pixmap() : imgPipeNS->pixmap());
 }
 
 void frmCustom1::Load()
@@ -202,10 +202,10 @@ void frmCustom1::Load()
     }
 
     // The options already hold these values: their Clicks store nothing.
-    if (d_.Opt(OptPipeDir) == 1) optPipeNS->Select();
-    if (d_.Opt(OptPipeDir) == 2) optPipeEW->Select();
-    if (d_.Opt(OptTravelDir) == 1) optTravelNS->Select();
-    if (d_.Opt(OptTravelDir) == 2) optTravelEW->Select();
+    if (d_.Opt(OptPipeDir) == DirectionNS) optPipeNS->Select();
+    if (d_.Opt(OptPipeDir) == DirectionEW) optPipeEW->Select();
+    if (d_.Opt(OptTravelDir) == DirectionNS) optTravelNS->Select();
+    if (d_.Opt(OptTravelDir) == DirectionEW) optTravelEW->Select();
 
     txtDLL[2]->setFocus();
     txtDLL[2]->selectAll();

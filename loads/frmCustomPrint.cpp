@@ -123,8 +123,8 @@ void frmCustomPrint::Load()
 
     const int pipeDir = d_.Opt(OptPipeDir);
     const CustomLoadPlaces& places = CustomLoadLayout(pipeDir);
-    imgPipe->setPixmap(QPixmap(pipeDir == 2 ? QStringLiteral(":/assets/plan_ew_print.png")
-                                            : QStringLiteral(":/assets/plan_ns_print.png")));
+    imgPipe->setPixmap(QPixmap(pipeDir == DirectionEW ? QStringLiteral(":/assets/plan_ew_print.png")
+                                                      : QStringLiteral(":/assets/plan_ns_print.png")));
     const int wheelUnit = d_.Opt(OptWheelUnits);
     const QString wheelName = ToQString(TableEntry(d_.WheelUnitName, wheelUnit));
     for (int k = 1; k <= 4; ++k) {
@@ -143,10 +143,10 @@ void frmCustomPrint::Load()
         lblUnitsOfDEL[k]->setText(depthName);
     }
     // One arrow of each kind.
-    Image4->setVisible(pipeDir == 1);
-    Image5->setVisible(pipeDir != 1);
-    Image2->setVisible(d_.Opt(OptTravelDir) == 1);
-    Image3->setVisible(d_.Opt(OptTravelDir) != 1);
+    Image4->setVisible(pipeDir == DirectionNS);
+    Image5->setVisible(pipeDir != DirectionNS);
+    Image2->setVisible(d_.Opt(OptTravelDir) == DirectionNS);
+    Image3->setVisible(d_.Opt(OptTravelDir) != DirectionNS);
 }
 
 void frmCustomPrint::Activate()

@@ -187,20 +187,20 @@ void frmDIDH::CalcClick()
         txtDIDH[1]->setFocus(Qt::OtherFocusReason);
         return;
     }
-    d_.DiamExitCode = 3;
+    d_.DiamExitCode = DiamExitCalculate;
     CloseForm();
 }
 
 void frmDIDH::GotoEarthClick()
 {
     if (!StoreDiameters()) return;
-    d_.DiamExitCode = 2;
+    d_.DiamExitCode = DiamExitMenu;
     CloseForm();
 }
 
 void frmDIDH::GotoIowaClick()
 {
     if (!StoreDiameters()) return;
-    d_.DiamExitCode = 1;
+    d_.DiamExitCode = DiamExitMain;
     CloseForm();
 }

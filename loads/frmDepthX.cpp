@@ -120,8 +120,8 @@ void frmDepthX::ContinueClick()
 
     if (d_.DepthIn[1] < 12) {
         RefuseBox(txtXH[1],
-                  unit == 2 ? QStringLiteral("Starting Burial Depth must be at least 0.31 m deep.")
-                            : QStringLiteral("Starting Burial Depth must be at least one foot deep."),
+                  unit == DepthUnitM ? QStringLiteral("Starting Burial Depth must be at least 0.31 m deep.")
+                                     : QStringLiteral("Starting Burial Depth must be at least one foot deep."),
                   DataTitle);
         return;
     }

@@ -245,8 +245,8 @@ void frmLiveMenu::Load()
     if (type >= 1 && type <= 6) optType[type]->Select();
     const int unit = d_.Opt(OptWheelUnits);
     if (unit >= 1 && unit <= 3) optUnit[unit]->Select();
-    if (d_.Opt(OptLoadMotion) == 2) optMoving->Select();
-    else if (d_.Opt(OptLoadMotion) == 1) optStatic->Select();
+    if (d_.Opt(OptLoadMotion) == LoadMotionMoving) optMoving->Select();
+    else if (d_.Opt(OptLoadMotion) == LoadMotionStatic) optStatic->Select();
 
     WriteWheelBox();
     lblUnitsOfDLL_1->setText(ToQString(TableEntry(d_.WheelUnitName, d_.Opt(OptWheelUnits))));
@@ -320,7 +320,7 @@ void frmLiveMenu::WheelTypeClick(int type)
     d_.CustomLoadFlag = 0;
     if (CheckStoredValues(optType[type])) {
         ShowWheelRow(true);
-        ShowLengthRow(type == 1);
+        ShowLengthRow(type == LiveLoadSingleWheel);
         EnableMotion();
         if (!btnRedisplayLL->isHidden()) btnRedisplayLL->hide();
     }
@@ -346,8 +346,8 @@ void frmLiveMenu::CustomTypeClick()
         }
     }
     // Stored whether or not a check failed.
-    if (d_.Opt(OptLiveLoadType) != 6) {
-        d_.Opt(OptLiveLoadType) = 6;
+    if (d_.Opt(OptLiveLoadType) != LiveLoadCustom) {
+        d_.Opt(OptLiveLoadType) = LiveLoadCustom;
         FocusOn(txtDEL_1);
         FocusOn(btnAddLive);
     }
@@ -364,7 +364,7 @@ void frmLiveMenu::UnitClick(int code)
 void frmLiveMenu::MotionClick(int code)
 {
     d_.Opt(OptLoadMotion) = static_cast<int16_t>(code);
-    btnImpact->setEnabled(code == 2);
+    btnImpact->setEnabled(code == LoadMotionMoving);
 }
 
 void frmLiveMenu::ShowWheelRow(bool show)
@@ -506,7 +506,8 @@ void frmLiveMenu::LeaveClick(int liveLoad)
         return;
     }
     const int type = d_.Opt(OptLiveLoadType);
-    if (liveLoad == 2 && (type == 1 || type == 6) && !(d_.WheelDistIn[1] > 0)) {
+    if (liveLoad == LiveLoadYes && (type == LiveLoadSingleWheel || type == LiveLoadCustom) &&
+        !(d_.WheelDistIn[1] > 0)) {
         MsgBox(this, LengthNotPositive, TypeTitle, MsgIcon::Error);
         FocusOn(txtDEL_1);
         return;

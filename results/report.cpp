@@ -125,10 +125,10 @@ void PrintLoadReport(IOWA& d, TextOut& out)
 void PrintResultsTo(IOWA& d, TextOut& out)
 {
     switch (d.Opt(OptShowLoads)) {
-    case 1:
+    case ShowLoadsNo:
         PrintDeflReport(d, out);
         break;
-    case 2:
+    case ShowLoadsYes:
         PrintDeflReport(d, out);
         if (d.NewPagePerTable == 1) {
             out.EndDoc();
@@ -140,7 +140,7 @@ void PrintResultsTo(IOWA& d, TextOut& out)
         }
         PrintLoadReport(d, out);
         break;
-    case 3:
+    case ShowLoadsOnly:
         PrintLoadReport(d, out);
         break;
     default:
