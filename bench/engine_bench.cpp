@@ -7,6 +7,7 @@
 #include <string>
 
 #include "design/iowa.h"
+#include "design/startvalues.h"
 #include "engine/engine.h"
 
 namespace {

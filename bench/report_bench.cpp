@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "design/iowa.h"
+#include "design/startvalues.h"
 #include "platform/printertextout.h"
 #include "results/report.h"
 

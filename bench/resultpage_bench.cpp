@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 
 #include "design/iowa.h"
+#include "design/startvalues.h"
 #include "platform/textout.h"
 #include "results/resulttables.h"
 

@@ -45,6 +45,31 @@ enum LoadUnitCode : int {
     LoadUnitPsi = 5,
 };
 
+// Codes of the other options, by the option that holds them. Bedding rows
+// 1..7 and backfill rows 1..8 are rows of their tables and have no names.
+enum LoadConditionCode : int { LoadConditionPrism = 1, LoadConditionTrench = 2 };   // OptLoadCondition
+constexpr int BackfillOwnValues = 9;                                                // OptBackfill: "Your Values"
+enum LiveLoadCode : int { LiveLoadNo = 1, LiveLoadYes = 2 };                        // OptLiveLoad
+enum DiamUnitCode : int { DiamUnitIns = 1, DiamUnitMm = 2 };                        // OptDiamUnits
+enum DepthUnitCode : int { DepthUnitFt = 1, DepthUnitM = 2 };                       // OptDepthUnits
+enum ShowLoadsCode : int { ShowLoadsNo = 1, ShowLoadsYes = 2, ShowLoadsOnly = 3 };  // OptShowLoads
+constexpr int BeddingOwnK = 8;                                                      // OptBedding: "Your Value"
+enum LiveLoadTypeCode : int {                                                       // OptLiveLoadType
+    LiveLoadSingleWheel = 1,
+    LiveLoadTwoTrucks = 2,
+    LiveLoadH20 = 3,
+    LiveLoadE80 = 4,
+    LiveLoadAirport = 5,
+    LiveLoadCustom = 6,
+};
+enum WheelUnitCode : int { WheelUnitLb = 1, WheelUnitKg = 2, WheelUnitKN = 3 };  // OptWheelUnits
+enum DirectionCode : int { DirectionNS = 1, DirectionEW = 2 };                   // OptPipeDir, OptTravelDir
+enum UnitWtUnitCode : int { UnitWtLbFt3 = 1, UnitWtKgM3 = 2 };                   // OptUnitWtUnits
+enum LoadMotionCode : int { LoadMotionStatic = 1, LoadMotionMoving = 2 };        // OptLoadMotion
+
+// How the outside diameters dialog was left (DiamExitCode).
+enum DiamExit : int { DiamExitMain = 1, DiamExitMenu = 2, DiamExitCalculate = 3 };
+
 struct IOWA {
     std::array<int16_t, 17> OptionIndex{};
     int16_t NewDiamFlag = 0;
@@ -126,8 +151,3 @@ bool OptionCodeValid(int k, int code);
 
 // Sets all sixteen options to their defaults; CustomLoadFlag is not touched.
 void LoadDefaultOptions(IOWA& d);
-
-// Gives every field but OptionIndex and CustomLoadFlag its start value, in the
-// order of the start-up. The options must already hold valid codes, since the
-// depth range and the "Your Values" backfill row depend on them.
-void SetStartValues(IOWA& d);

@@ -79,7 +79,7 @@ double DegenerateCorner(double a, double b, double z)
 // Index of the impact factor for depth h.
 int ImpactIndex(const OptionArray& OptionIndex, double h)
 {
-    if (OptionIndex[OptLoadMotion] == 1) return 4;
+    if (OptionIndex[OptLoadMotion] == LoadMotionStatic) return 4;
     if (h <= 24) return 1;
     if (h <= 36) return 2;
     return 3;
@@ -137,42 +137,42 @@ void CalcLiveLoad(IOWA& d, const OptionArray& OptionIndex, const float& OD, cons
     const int type = OptionIndex[OptLiveLoadType];
     double w = 0;
     switch (type) {
-    case 1:
+    case LiveLoadSingleWheel:
         if (L > 0) w = P1 * 4 * CornerInfluence(d.HalfLength, d.HalfDiam, h) / L;
         break;
-    case 2:
+    case LiveLoadTwoTrucks:
         if (h != 0) {
             const double cosines = std::pow(std::cos(std::atan(18 / h)), 5) + std::pow(std::cos(std::atan(90 / h)), 5);
             const double fraction = (d.HalfDiam * 3 * 2) / (h * h * kPi);
             w = cosines * fraction * P1;
         }
         break;
-    case 3:
+    case LiveLoadH20:
         if (h <= 96) {
             double c = (0.011562 * (h * h) + (19.991 - 0.796 * h)) - 0.000056102 * (h * h * h);
             if (h <= 48) c += 0.77809;
             w = (d.HalfDiam + d.HalfDiam) * c;
         }
         break;
-    case 4:
+    case LiveLoadE80:
         if (h <= 360) {
             const double c = ((0.0012659 * (h * h) + (33.586 - 0.34401 * h)) - 0.0000015744 * (h * h * h)) + 0.58056;
             w = (d.HalfDiam + d.HalfDiam) * c;
         }
         break;
-    case 5:
+    case LiveLoadAirport:
         if (h <= 288) {
             const double c = (0.00019272 * (h * h) + (15.664 - 0.10587 * h)) + 0.25165;
             w = (d.HalfDiam + d.HalfDiam) * c;
         }
         break;
-    case 6:
+    case LiveLoadCustom:
         if (L > 0) {
             double S = P1 * 4 * CornerInfluence(d.HalfLength, d.HalfDiam, h);
             for (int i = 2; i <= 4; ++i) {
                 if (!(WheelLoadLb[i] > 0 && WheelDistIn[i] > 0)) continue;
                 const double dist = i == 4 ? WheelDistIn[3] + WheelDistIn[4] : WheelDistIn[i];
-                if (OptionIndex[OptPipeDir] == 2) {
+                if (OptionIndex[OptPipeDir] == DirectionEW) {
                     d.RectFar = Finite(d.HalfLength + dist);
                     d.RectSide = d.HalfDiam;
                     d.RectNear = Finite(dist - d.HalfLength);
@@ -195,7 +195,8 @@ void CalcLiveLoad(IOWA& d, const OptionArray& OptionIndex, const float& OD, cons
     default:
         break;
     }
-    if (type != 3 && type != 4 && type != 5) w = ImpactFactor[ImpactIndex(OptionIndex, h)] * w;
+    if (type != LiveLoadH20 && type != LiveLoadE80 && type != LiveLoadAirport)
+        w = ImpactFactor[ImpactIndex(OptionIndex, h)] * w;
     LiveLoad = Finite(w);
 }
 
@@ -206,15 +207,15 @@ void CalcLoads(IOWA& d, const OptionArray& OptionIndex, const float& OD, const f
 {
     LiveLoad = 0;
     EarthLoad = 0;
-    if (OptionIndex[OptLiveLoad] == 2)
+    if (OptionIndex[OptLiveLoad] == LiveLoadYes)
         CalcLiveLoad(d, OptionIndex, OD, H, WheelLoadLb, WheelDistIn, ImpactFactor, LiveLoad);
 
     float p = 0;
     switch (OptionIndex[OptLoadCondition]) {
-    case 1:
+    case LoadConditionPrism:
         p = PrismPressure(H, BackfillUnitWt, OptionIndex);
         break;
-    case 2:
+    case LoadConditionTrench:
         d.TrenchCd = TrenchLoadCoefficient(KappaMu, TrenchAddition, H, OptionIndex, OD);
         p = TrenchPressure(d.TrenchCd, BackfillUnitWt, OptionIndex, OD, TrenchAddition);
         break;
@@ -232,7 +233,7 @@ void IowaDeflection(IOWA& d, const float& H, const float& OD, float& TrenchCd, c
 {
     CalcLoads(d, OptionIndex, OD, H, WheelLoadLb, WheelDistIn, ImpactFactor, d.LiveLoad, BackfillUnitWt, TrenchAddition,
               KappaMu, d.EarthLoad);
-    if (OptionIndex[OptLoadCondition] == 2) TrenchCd = d.TrenchCd;
+    if (OptionIndex[OptLoadCondition] == LoadConditionTrench) TrenchCd = d.TrenchCd;
 
     if (OD == 0) {
         d.LiveLoad = 0;

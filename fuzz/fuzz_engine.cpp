@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "design/iowa.h"
+#include "design/startvalues.h"
 #include "engine/engine.h"
 
 namespace {

@@ -55,6 +55,7 @@ inline constexpr InformationText Information{Title, Paragraphs, ReferenceWords};
 // Pipe stiffness.
 namespace PipeStiffnessText {
 inline constexpr const char* Title = "Information on Pipe Stiffness:";
+// "datuum" is spelled so on purpose: the program's users know this text.
 inline constexpr const char* Paragraphs[] = {
     "Pipe Stiffness, as a value for a specific flexible pipe, is the unit load required to produce deflection in "
     "parallel plate loading to an arbitrary datuum, usually 5%."};
@@ -92,6 +93,7 @@ inline constexpr const char* Paragraphs[] = {
     "Deflection of buried flexible PVC pipe is essential to the proper performance of the product: it is necessary "
     "to transfer the overburden load to the side fill for support.  Nevertheless, the deflection must be limited to "
     "ensure long-term performance.",
+    // "F679" beside "F 949" and the blank before the comma are the program's own: keep them.
     "ASTM, through various product standards (e.g. D 3034, F679, F 949, etc.) , has recommended a Maximum Allowable "
     "Deflection Limit of 7.5%."};
 inline constexpr const char* ReferenceWords =
@@ -120,6 +122,7 @@ inline constexpr const char* Intro =
 inline constexpr const char* Formula = "Wp = H * w * Bc";
 inline constexpr const char* Where = "Where:";
 // The "Where:" lines, left column first.
+// "liner foot" is spelled so on purpose: the program's users know this text.
 inline constexpr const char* Terms[] = {"Wp = Prism Load, lbs / liner foot", "H = Height of Cover, ft.",
                                         "w = unit weight of soil, lbs / ft^3", "Bc = pipe outside diameter, ft."};
 inline constexpr const char* Closing =
@@ -176,6 +179,7 @@ inline constexpr const char* Cl = "Cl = Live Load Coefficient for 2 Trucks Passi
 inline constexpr const char* F = "F' = Impact Factor";
 // The sewer design manual, in quotation marks.
 inline constexpr const char* Manual =
+    // The double blank after the comma is the program's own: keep it.
     "\"Gravity Sewer Design and Construction: ASCE Manual No. 60,  WPCF MOP No. FD-5.\"";
 inline constexpr const char* ManualReference = "For more information, see the discussion starting on page 189 of ";
 }  // namespace LiveLoadText

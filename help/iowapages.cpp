@@ -97,6 +97,7 @@ constexpr const char* EarthLdInstructions[] = {
     "PRESS Escape to return to the screen you came from: the Modified Iowa Formula Screen or the External Load Menu "
     "Screen.",
     "SELECT the option buttons corresponding to the units you prefer."};
+// The options are quoted as the program has always quoted them, not letter for letter as their captions read.
 constexpr const char* EarthLdParagraphs[] = {
     "Selecting the first option button, 'YES (Deflections are Displayed and, YES, External Loads are Displayed.)', "
     "will result in the Long-Term Deflections and the External Loads being calculated when 'C' or 'N' is chosen.  "

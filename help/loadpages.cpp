@@ -240,6 +240,7 @@ void PlaceLiveMenuHelp(HelpPage& page, const HelpPageForm& form)
          "If requested, TYPE IN Maximum Wheel Load data and Effective Length data.",
          "Then, CLICK ON 'Add Live Load' to have the specified live load added to the dead load for the calculations.  "
          "CLICKING ON this button will also return you to the External Load Menu Screen.  OR -",
+         // "calcalutions" is spelled so on purpose: the program's users know this text.
          "CLICK ON 'Cancel Live Load' to remove the specified live load.  Only the dead load will be used in the "
          "calcalutions.  CLICKING ON this button also returns you to the External Load Menu Screen.  OR -",
          "If you have selected the Single Wheel, 2 Trucks Passing, or Custom Load options, you may also CLICK ON the "
@@ -344,6 +345,7 @@ void PlaceWheelLoadHelp(HelpPage& page, const HelpPageForm& form)
     const int text = form.width - 2 * Margin;
     const int body = text - Indent + Margin;
 
+    // The blank before the colon is the program's own: keep it.
     QLabel* item = page.Heading(QStringLiteral("Information on Wheel Load / Effective Length :"), Margin, 180, text);
 
     item = page.Heading(QStringLiteral("Wheel Loads:"), Margin, page.Below(item, 180), text);
@@ -359,6 +361,7 @@ void PlaceWheelLoadHelp(HelpPage& page, const HelpPageForm& form)
 
     item = page.Heading(QStringLiteral("Effective Length:"), Margin, page.Below(item, 240), text);
     item =
+        // The double blank is the program's own: keep it.
         page.Body(QStringLiteral("The Single Wheel  and 2 Trucks Passing loads assume an Effective Length of 3 feet."),
                   Indent, page.Below(item, 60), body);
     item = page.Body(QStringLiteral("On page 189 of ") + QString::fromUtf8(LiveLoadText::Manual) +
@@ -471,6 +474,7 @@ std::span<const HelpPageForm> LoadHelpPages()
         {"frmELoadInfo_Help", "External Load Conditions - HELP", 6225, 5655, "Return To Program", PlaceELoadInfoHelp},
         {"frmELoadInfo_Help2", "External Load Conditions - HELP (page 2)", 7365, 4590, "Return To Program",
          PlacePrismHelp},
+        // "Help (page 2)", where the prism page has "HELP (page 2)": so on purpose, as the program has always had it.
         {"frmELoadInfo_Help3", "External Load Conditions - Help (page 2)", 7365, 4290, "Return To Program",
          PlaceTrenchHelp},
         {"frmMu_Help", "Backfill Material - HELP", 7725, 5520, "Return To Program", PlaceMuHelp},

@@ -18,7 +18,7 @@ namespace {
 
 const char* const DataTitle = "Bedding Constant Data";
 const char* const ValueName = "Bedding Constant";
-constexpr int OwnRow = 8;
+constexpr int OwnRow = BeddingOwnK;
 
 // Layout, in twips.
 constexpr int FormWidth = 4560;
@@ -143,6 +143,7 @@ NumberBox frmBedConst::OwnValue() const
     return {.box = txtPARM2,
             .what = QString::fromLatin1(ValueName),
             .title = QString::fromLatin1(DataTitle),
+            // "positve" is spelled so on purpose: the program's users know this message.
             .notPositive = QStringLiteral("The Bedding Constant value must be positve"),
             .shownDecimals = 3};
 }

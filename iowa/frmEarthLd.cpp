@@ -66,6 +66,7 @@ frmEarthLd::frmEarthLd(IOWA& d, QWidget* parent)
     optYes = MakeFrameOption(fraShowLoads, QStringLiteral("optYes"),
                              QStringLiteral("&YES (Deflections are Displayed and, YES, External Loads are Displayed)"),
                              0, showOption);
+    // "Diplayed" is spelled so on purpose: the program's users know this caption.
     optNo = MakeFrameOption(fraShowLoads, QStringLiteral("optNo"),
                             QStringLiteral("&NO (Deflections are Diplayed.  NO External Loads are Displayed.)"), 1,
                             showOption);
@@ -120,22 +121,22 @@ frmEarthLd::frmEarthLd(IOWA& d, QWidget* parent)
 void frmEarthLd::Load()
 {
     switch (d_.Opt(OptShowLoads)) {
-    case 1:
+    case ShowLoadsNo:
         optNo->Select();
         break;
-    case 2:
+    case ShowLoadsYes:
         optYes->Select();
         break;
-    case 3:
+    case ShowLoadsOnly:
         optOnly->Select();
         break;
     default:
         break;
     }
-    if (d_.Opt(OptDiamUnits) == 1) optEnglishDIDH->Select();
-    else if (d_.Opt(OptDiamUnits) == 2) optMetricDIDH->Select();
-    if (d_.Opt(OptDepthUnits) == 1) optEnglishXH2->Select();
-    else if (d_.Opt(OptDepthUnits) == 2) optMetricXH2->Select();
+    if (d_.Opt(OptDiamUnits) == DiamUnitIns) optEnglishDIDH->Select();
+    else if (d_.Opt(OptDiamUnits) == DiamUnitMm) optMetricDIDH->Select();
+    if (d_.Opt(OptDepthUnits) == DepthUnitFt) optEnglishXH2->Select();
+    else if (d_.Opt(OptDepthUnits) == DepthUnitM) optMetricXH2->Select();
     btnContinue->setFocus();
 }
 
@@ -145,7 +146,7 @@ void frmEarthLd::OptionClick(int k, int code)
     // Millimetres are 25.4 times the inches: a diameter near the top of the
     // float range would show as no number in mm, and the diameters dialog
     // would then drop it. The unit stays inches.
-    if (k == OptDiamUnits && code == 2) {
+    if (k == OptDiamUnits && code == DiamUnitMm) {
         if (const int far = DiameterBeyondMillimetres()) {
             MsgBox(this,
                    QStringLiteral("Outside Diameter #%1 is too large to be shown in mm.  The diameters stay in inches.")

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "design/numtext.h"
+#include "design/startvalues.h"
 #include "design/units.h"
 #include "help/frmAbout.h"
 #include "help/frmContents.h"

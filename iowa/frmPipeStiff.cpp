@@ -247,6 +247,7 @@ void frmPipeStiff::UnitSwitch(int newUnit, int otherUnit)
 
 NumberBox frmPipeStiff::Entry() const
 {
+    // The trailing blank of the message is the program's own: keep it.
     return PressureBox(d_, d_.Opt(OptPSUnits), txtPARM3, QStringLiteral("Pipe Stiffness"),
                        QString::fromLatin1(DataTitle), QStringLiteral("The Pipe Stiffness value must be positive "));
 }

@@ -130,6 +130,7 @@ frmSoilMod::frmSoilMod(IOWA& d, QWidget* parent)
     if (unit == LoadUnitKPa) {
         optMetric->Select();
         lblParm4->setText(QStringLiteral("ENTER the Value for the Soil Modulus in kPa"));
+        // "E'for", without its blank, on purpose: the program has always opened in kPa so.
         lblTable->setText(QStringLiteral("E'for Degree of Compaction of Bedding, in kPa"));
     } else {
         optEnglish->Select();

@@ -176,7 +176,7 @@ void ReadPreferencesFrom(QIODevice& in, IOWA& d)
     }
 
     for (int k = 1; k <= NumOptions; ++k) d.OptionIndex[k] = options[k];
-    d.CustomLoadFlag = d.Opt(OptLiveLoadType) == 6 ? 1 : 0;
+    d.CustomLoadFlag = d.Opt(OptLiveLoadType) == LiveLoadCustom ? 1 : 0;
 }
 
 QByteArray PreferencesText(const IOWA& d)

@@ -37,10 +37,10 @@ void ChooseDiameters(IOWA& d, Activatable* opener, QWidget* parent)
         ShowModal(&dlg, opener);
     }
     switch (d.DiamExitCode) {
-    case 1:
+    case DiamExitMain:
         CloseExternalLoadMenu();
         break;
-    case 3:
+    case DiamExitCalculate:
         ShowResults(d, opener, parent);
         break;
     default:

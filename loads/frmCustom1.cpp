@@ -8,6 +8,7 @@
 #include "design/numtext.h"
 #include "design/units.h"
 #include "help/helppages.h"
+#include "loads/customlayout.h"
 #include "loads/frmCustomPrint.h"
 #include "platform/controls.h"
 #include "platform/numberbox.h"
@@ -38,23 +39,6 @@ constexpr int ArrowSize = 480;
 
 }  // namespace
 
-const CustomLoadPlaces& CustomLoadLayout(int pipeDir)
-{
-    static const CustomLoadPlaces northSouth{
-        {QPoint(), {3600, 960}, {1320, 1080}, {5160, 1200}, {5880, 840}},
-        {QPoint(), {4520, 1000}, {2240, 1120}, {6080, 1240}, {6800, 880}},
-        {QPoint(), QPoint(), {1560, 1800}, {3720, 1800}, {5640, 1800}},
-        {QPoint(), QPoint(), {2120, 1840}, {4400, 1840}, {6320, 1840}},
-    };
-    static const CustomLoadPlaces eastWest{
-        {QPoint(), {3840, 1200}, {1800, 1320}, {5400, 1360}, {6240, 1000}},
-        {QPoint(), {4800, 1240}, {2760, 1360}, {6360, 1400}, {7200, 1040}},
-        {QPoint(), QPoint(), {1920, 1920}, {4080, 1920}, {6000, 1920}},
-        {QPoint(), QPoint(), {2480, 1960}, {4760, 1960}, {6680, 1960}},
-    };
-    return pipeDir == 2 ? eastWest : northSouth;
-}
-
 frmCustom1::frmCustom1(IOWA& d, QWidget* parent)
     : Dialog(QStringLiteral("frmCustom1"), QStringLiteral("Custom Live Load Data"), CustomFormWidth, CustomFormHeight,
              ShowCustom1Help, parent),
@@ -68,8 +52,8 @@ frmCustom1::frmCustom1(IOWA& d, QWidget* parent)
     // The plan, at its natural size; the holders keep the two plans.
     const QPixmap planNS(QStringLiteral(":/assets/plan_ns.png"));
     const QPixmap planEW(QStringLiteral(":/assets/plan_ew.png"));
-    imgPipe = MakeLabel(this, QStringLiteral("imgPipe"), QString(), 120, 120, planNS.width() * TwipsPerPixel,
-                        planNS.height() * TwipsPerPixel);
+    imgPipe = MakeLabel(this, QStringLiteral("imgPipe"), QString(), CustomPlanLeft, CustomPlanTop,
+                        planNS.width() * TwipsPerPixel, planNS.height() * TwipsPerPixel);
     imgPipeNS = MakeLabel(this, QStringLiteral("imgPipeNS"), QString(), CustomFormWidth, 0,
                           planNS.width() * TwipsPerPixel, planNS.height() * TwipsPerPixel);
     imgPipeNS->setPixmap(planNS);
@@ -185,7 +169,7 @@ void frmCustom1::ApplyLayout(int pipeDir)
         PlaceTwips(lblUnitsOfDLL[k], places.loadUnit[k].x(), places.loadUnit[k].y(), CustomUnitWidth, CustomUnitHeight);
     }
     // The spacing units sit on the white pipe band in the E-W plan.
-    const QColor fill = pipeDir == 2 ? QColor(Qt::white) : FormGrey;
+    const QColor fill = pipeDir == DirectionEW ? QColor(Qt::white) : FormGrey;
     for (int k = 2; k <= 4; ++k) {
         PlaceTwips(txtDEL[k], places.spacing[k].x(), places.spacing[k].y(), CustomSpacingWidth(k), CustomLoadBoxHeight);
         PlaceTwips(lblUnitsOfDEL[k], places.spacingUnit[k].x(), places.spacingUnit[k].y(), CustomUnitWidth,
@@ -194,7 +178,7 @@ void frmCustom1::ApplyLayout(int pipeDir)
         colours.setColor(QPalette::Window, fill);
         lblUnitsOfDEL[k]->setPalette(colours);
     }
-    imgPipe->setPixmap(pipeDir == 2 ? imgPipeEW->pixmap() : imgPipeNS->pixmap());
+    imgPipe->setPixmap(pipeDir == DirectionEW ? imgPipeEW->pixmap() : imgPipeNS->pixmap());
 }
 
 void frmCustom1::Load()
@@ -215,10 +199,10 @@ void frmCustom1::Load()
     }
 
     // The options already hold these values: their Clicks store nothing.
-    if (d_.Opt(OptPipeDir) == 1) optPipeNS->Select();
-    if (d_.Opt(OptPipeDir) == 2) optPipeEW->Select();
-    if (d_.Opt(OptTravelDir) == 1) optTravelNS->Select();
-    if (d_.Opt(OptTravelDir) == 2) optTravelEW->Select();
+    if (d_.Opt(OptPipeDir) == DirectionNS) optPipeNS->Select();
+    if (d_.Opt(OptPipeDir) == DirectionEW) optPipeEW->Select();
+    if (d_.Opt(OptTravelDir) == DirectionNS) optTravelNS->Select();
+    if (d_.Opt(OptTravelDir) == DirectionEW) optTravelEW->Select();
 
     txtDLL[2]->setFocus();
     txtDLL[2]->selectAll();

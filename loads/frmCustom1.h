@@ -3,7 +3,8 @@
 // the direction of travel.
 //
 // The boxes lie over a plan of the wheel row and the pipe; the pipe direction
-// chooses the plan and where the fourteen boxes and unit labels stand.
+// chooses the plan and where the fourteen boxes and unit labels stand
+// (loads/customlayout.h).
 //   opening      the plan of OptPipeDir; loads (OptWheelUnits) and spacings
 //                (OptDepthUnits) in pattern "0"; nothing is stored; the focus
 //                in wheel 2's box.
@@ -17,10 +18,10 @@
 //                focus goes to Continue.
 #pragma once
 
-#include <QPoint>
 #include <array>
 
 #include "design/iowa.h"
+#include "loads/customlayout.h"
 #include "platform/dialog.h"
 
 class QLabel;
@@ -29,28 +30,6 @@ class OptionButton;
 class TextBox;
 struct BoxReading;
 struct NumberBox;
-
-// Where the boxes stand over a plan, in twips of the client area, for one
-// pipe direction: element k of load and loadUnit is wheel k (1..4), element
-// k of spacing and spacingUnit the spacing WheelDistIn(k) (2..4).
-struct CustomLoadPlaces {
-    std::array<QPoint, 5> load;
-    std::array<QPoint, 5> loadUnit;
-    std::array<QPoint, 5> spacing;
-    std::array<QPoint, 5> spacingUnit;
-};
-
-// The places for OptPipeDir: 2 the E-W plan, anything else the N-S plan.
-const CustomLoadPlaces& CustomLoadLayout(int pipeDir);
-
-// Box sizes and the form's outer size, in twips; the print image shares them.
-constexpr int CustomLoadBoxWidth = 855;
-constexpr int CustomLoadBoxHeight = 285;
-constexpr int CustomUnitWidth = 375;
-constexpr int CustomUnitHeight = 255;
-constexpr int CustomSpacingWidth(int k) { return k == 2 ? 495 : 615; }
-constexpr int CustomFormWidth = 8505;
-constexpr int CustomFormHeight = 5085;
 
 class frmCustom1 : public Dialog {
     Q_OBJECT

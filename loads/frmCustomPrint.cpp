@@ -7,7 +7,7 @@
 
 #include "design/numtext.h"
 #include "design/units.h"
-#include "loads/frmCustom1.h"
+#include "loads/customlayout.h"
 #include "platform/controls.h"
 #include "platform/msgbox.h"
 #include "platform/printertextout.h"
@@ -64,7 +64,8 @@ frmCustomPrint::frmCustomPrint(const IOWA& d, QWidget* parent)
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
 
-    imgPipe = MakeLabel(this, QStringLiteral("imgPipe"), QString(), 120, 120, 576 * TwipsPerPixel, 720 * TwipsPerPixel);
+    imgPipe = MakeLabel(this, QStringLiteral("imgPipe"), QString(), CustomPlanLeft, CustomPlanTop, 576 * TwipsPerPixel,
+                        720 * TwipsPerPixel);
     LabelStyle onWhite;
     onWhite.fill = QColor(Qt::white);
     MakeLabel(this, QStringLiteral("Label3"), QStringLiteral("CUSTOM LIVE LOAD:"), 240, 600, 2175, 255, onWhite);
@@ -121,8 +122,8 @@ void frmCustomPrint::Load()
 
     const int pipeDir = d_.Opt(OptPipeDir);
     const CustomLoadPlaces& places = CustomLoadLayout(pipeDir);
-    imgPipe->setPixmap(QPixmap(pipeDir == 2 ? QStringLiteral(":/assets/plan_ew_print.png")
-                                            : QStringLiteral(":/assets/plan_ns_print.png")));
+    imgPipe->setPixmap(QPixmap(pipeDir == DirectionEW ? QStringLiteral(":/assets/plan_ew_print.png")
+                                                      : QStringLiteral(":/assets/plan_ns_print.png")));
     const int wheelUnit = d_.Opt(OptWheelUnits);
     const QString wheelName = ToQString(TableEntry(d_.WheelUnitName, wheelUnit));
     for (int k = 1; k <= 4; ++k) {
@@ -141,10 +142,10 @@ void frmCustomPrint::Load()
         lblUnitsOfDEL[k]->setText(depthName);
     }
     // One arrow of each kind.
-    Image4->setVisible(pipeDir == 1);
-    Image5->setVisible(pipeDir != 1);
-    Image2->setVisible(d_.Opt(OptTravelDir) == 1);
-    Image3->setVisible(d_.Opt(OptTravelDir) != 1);
+    Image4->setVisible(pipeDir == DirectionNS);
+    Image5->setVisible(pipeDir != DirectionNS);
+    Image2->setVisible(d_.Opt(OptTravelDir) == DirectionNS);
+    Image3->setVisible(d_.Opt(OptTravelDir) != DirectionNS);
 }
 
 void frmCustomPrint::Activate()

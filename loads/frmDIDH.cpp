@@ -53,6 +53,7 @@ frmDIDH::frmDIDH(IOWA& d, QWidget* parent)
     LabelStyle title;
     title.align = Qt::AlignCenter;
     title.wordWrap = true;
+    // "CLICK ON on" stands so on purpose: the program's users know this text.
     lblDIDHTitle = MakeLabel(
         this, QStringLiteral("lblDIDHTitle"),
         QStringLiteral(
@@ -181,20 +182,20 @@ void frmDIDH::CalcClick()
         txtDIDH[1]->setFocus(Qt::OtherFocusReason);
         return;
     }
-    d_.DiamExitCode = 3;
+    d_.DiamExitCode = DiamExitCalculate;
     CloseForm();
 }
 
 void frmDIDH::GotoEarthClick()
 {
     if (!StoreDiameters()) return;
-    d_.DiamExitCode = 2;
+    d_.DiamExitCode = DiamExitMenu;
     CloseForm();
 }
 
 void frmDIDH::GotoIowaClick()
 {
     if (!StoreDiameters()) return;
-    d_.DiamExitCode = 1;
+    d_.DiamExitCode = DiamExitMain;
     CloseForm();
 }

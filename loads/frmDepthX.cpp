@@ -95,6 +95,7 @@ NumberBox frmDepthX::Depth(int k) const
                                 ToQString(TableEntry(d_.DepthUnitName, d_.Opt(OptDepthUnits))), Factor());
     depth.elsewhere = [](float in) { return in + 0.5f; };
     // The increment shows again as plain number text.
+    // "positve" is spelled so on purpose: the program's users know this message.
     if (k == 3) depth.notPositive = QStringLiteral("Incremental Depth value must be positve");
     return depth;
 }
@@ -116,7 +117,7 @@ void frmDepthX::ContinueClick()
     }
 
     if (d_.DepthIn[1] < 12) {
-        RefuseBox(Depth(1), d_.Opt(OptDepthUnits) == 2
+        RefuseBox(Depth(1), d_.Opt(OptDepthUnits) == DepthUnitM
                                 ? QStringLiteral("Starting Burial Depth must be at least 0.31 m deep.")
                                 : QStringLiteral("Starting Burial Depth must be at least one foot deep."));
         return;

@@ -108,7 +108,7 @@ void frmELoadInfo::WriteTrenchRow()
 void frmELoadInfo::Load()
 {
     WriteTrenchRow();
-    const bool trench = d_.Opt(OptLoadCondition) == 2;
+    const bool trench = d_.Opt(OptLoadCondition) == LoadConditionTrench;
     (trench ? optTrench : optPrism)->setChecked(true);
     ShowTrenchRow(trench);
     const int units = d_.Opt(OptLoadUnits);
@@ -133,21 +133,21 @@ void frmELoadInfo::Activate()
 
 void frmELoadInfo::PrismClick()
 {
-    if (d_.Opt(OptLoadCondition) == 2) {
+    if (d_.Opt(OptLoadCondition) == LoadConditionTrench) {
         const bool boxHadFocus = txtParam7->hasFocus();
         ShowTrenchRow(false);
         if (boxHadFocus) btnContinue->setFocus(Qt::OtherFocusReason);
     }
-    d_.Opt(OptLoadCondition) = 1;
+    d_.Opt(OptLoadCondition) = LoadConditionPrism;
 }
 
 void frmELoadInfo::TrenchClick()
 {
-    if (d_.Opt(OptLoadCondition) == 1) {
+    if (d_.Opt(OptLoadCondition) == LoadConditionPrism) {
         ShowTrenchRow(true);
         txtParam7->setFocus(Qt::OtherFocusReason);
     }
-    d_.Opt(OptLoadCondition) = 2;
+    d_.Opt(OptLoadCondition) = LoadConditionTrench;
 }
 
 void frmELoadInfo::UnitClick(int code)

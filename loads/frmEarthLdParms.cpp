@@ -83,18 +83,18 @@ LiveLoadTexts LiveLoadRowTexts(const IOWA& d)
 {
     LiveLoadTexts t;
     t.yesNo = Text(TableEntry(d.YesNoName, d.Opt(OptLiveLoad)));
-    if (d.Opt(OptLiveLoad) != 2) {
+    if (d.Opt(OptLiveLoad) != LiveLoadYes) {
         t.description = QStringLiteral("Additional Live Load");
         return t;
     }
     const int type = d.Opt(OptLiveLoadType);
     t.description =
         QStringLiteral("Additional Live Load (") + Text(TableEntry(d.LiveLoadName, type)) + QStringLiteral(")");
-    if (d.Opt(OptLoadMotion) == 1) t.lineDescription = QStringLiteral("Static Live Load");
-    else if (d.Opt(OptLoadMotion) == 2) t.lineDescription = QStringLiteral("Moving Live Load");
+    if (d.Opt(OptLoadMotion) == LoadMotionStatic) t.lineDescription = QStringLiteral("Static Live Load");
+    else if (d.Opt(OptLoadMotion) == LoadMotionMoving) t.lineDescription = QStringLiteral("Moving Live Load");
 
-    const bool standardLoading = type == 3 || type == 4 || type == 5;  // H20, E80, Airport
-    const bool wheelLoad = type == 1 || type == 2 || type == 6;        // Single Wheel, 2 Trucks, Custom
+    const bool standardLoading = type == LiveLoadH20 || type == LiveLoadE80 || type == LiveLoadAirport;
+    const bool wheelLoad = type == LiveLoadSingleWheel || type == LiveLoadTwoTrucks || type == LiveLoadCustom;
     if (standardLoading) t.lineDescription = QStringLiteral("Moving Live Load");
     if (wheelLoad) {
         const int unit = d.Opt(OptWheelUnits);
@@ -143,6 +143,7 @@ void frmEarthLdParms::BuildRows(QWidget* client)
     const MenuLine lines[] = {
         {&Label1, "Label1", "Calculation of External Loads for use in the Modified Iowa Formula.", 210},
         {&Label3, "Label3", "To modify a parameter, CLICK ON or TYPE the number of that parameter.", 600},
+        // The blank before the full stop is the program's own: keep it.
         {&Label4, "Label4", "To begin calculating, CLICK ON or TYPE the letter N or C .  PRESS F1 for Help.", 870},
     };
     const MenuRow rows[] = {

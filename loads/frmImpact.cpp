@@ -149,7 +149,7 @@ void frmImpact::Load()
     for (int k = 1; k <= 3; ++k) txtDIF[k]->setText(ToQString(FormatPattern(d_.ImpactFactor[k], 2)));
     // Any code but metric shows the Ft bands, whose depths the factors' own
     // inches (24 and 36) come from.
-    const int unit = d_.Opt(OptDepthUnits) == 2 ? 2 : 1;
+    const int unit = d_.Opt(OptDepthUnits) == DepthUnitM ? DepthUnitM : DepthUnitFt;
     for (int k = 1; k <= 3; ++k) lblRange[k]->setText(QString::fromLatin1(BandCaptions[unit - 1][k - 1]));
     // Box 1 has the focus when the dialog opens, with its text selected.
     txtDIF[1]->setFocus();

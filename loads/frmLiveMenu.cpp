@@ -26,6 +26,7 @@ const QString LengthTitle = QStringLiteral("Custom Load Data");
 const QString WheelWhat = QStringLiteral("Wheel Load");
 const QString LengthWhat = QStringLiteral("Effective Length");
 
+// The trailing blank is the program's own: keep it.
 const QString TypeWheelNegative = QStringLiteral(
     "The Wheel Load must be a non-negative value.  Please reselect your 'Type of Load' choice after you have corrected "
     "the Wheel Load Data. ");
@@ -208,8 +209,8 @@ void frmLiveMenu::Load()
     if (type >= 1 && type <= 6) optType[type]->Select();
     const int unit = d_.Opt(OptWheelUnits);
     if (unit >= 1 && unit <= 3) optUnit[unit]->Select();
-    if (d_.Opt(OptLoadMotion) == 2) optMoving->Select();
-    else if (d_.Opt(OptLoadMotion) == 1) optStatic->Select();
+    if (d_.Opt(OptLoadMotion) == LoadMotionMoving) optMoving->Select();
+    else if (d_.Opt(OptLoadMotion) == LoadMotionStatic) optStatic->Select();
 
     WriteWheelBox();
     lblUnitsOfDLL_1->setText(ToQString(TableEntry(d_.WheelUnitName, d_.Opt(OptWheelUnits))));
@@ -283,7 +284,7 @@ void frmLiveMenu::WheelTypeClick(int type)
     d_.CustomLoadFlag = 0;
     if (CheckStoredValues(optType[type])) {
         ShowWheelRow(true);
-        ShowLengthRow(type == 1);
+        ShowLengthRow(type == LiveLoadSingleWheel);
         EnableMotion();
         if (!btnRedisplayLL->isHidden()) btnRedisplayLL->hide();
     }
@@ -309,8 +310,8 @@ void frmLiveMenu::CustomTypeClick()
         }
     }
     // Stored whether or not a check failed.
-    if (d_.Opt(OptLiveLoadType) != 6) {
-        d_.Opt(OptLiveLoadType) = 6;
+    if (d_.Opt(OptLiveLoadType) != LiveLoadCustom) {
+        d_.Opt(OptLiveLoadType) = LiveLoadCustom;
         FocusOn(txtDEL_1);
         FocusOn(btnAddLive);
     }
@@ -327,7 +328,7 @@ void frmLiveMenu::UnitClick(int code)
 void frmLiveMenu::MotionClick(int code)
 {
     d_.Opt(OptLoadMotion) = static_cast<int16_t>(code);
-    btnImpact->setEnabled(code == 2);
+    btnImpact->setEnabled(code == LoadMotionMoving);
 }
 
 void frmLiveMenu::ShowWheelRow(bool show)
@@ -449,7 +450,7 @@ void frmLiveMenu::LeaveClick(int liveLoad)
     // A length is positive only where it shows so with the one decimal of the
     // next opening.
     const int type = d_.Opt(OptLiveLoadType);
-    if (liveLoad == 2 && (type == 1 || type == 6) && !ShowsPositive(LengthShown(), 1)) {
+    if (liveLoad == LiveLoadYes && (type == LiveLoadSingleWheel || type == LiveLoadCustom) && !ShowsPositive(LengthShown(), 1)) {
         NumberBox length = LengthBox();
         length.title = TypeTitle;
         RefuseBox(length, LengthNotPositive);

@@ -151,8 +151,8 @@ void frmMu::ShowRowInBoxes(int row)
 void frmMu::Load()
 {
     const int units = d_.Opt(OptUnitWtUnits);
-    if (units == 1) optEnglish->setChecked(true);
-    if (units == 2) optMetric->setChecked(true);
+    if (units == UnitWtLbFt3) optEnglish->setChecked(true);
+    if (units == UnitWtKgM3) optMetric->setChecked(true);
     const int row = d_.Opt(OptBackfill);
     if (row >= 1 && row <= 9) optNP2[row]->setChecked(true);
     WriteWeights();
@@ -211,7 +211,7 @@ void frmMu::RowClick(int row)
     d_.Opt(OptBackfill) = static_cast<int16_t>(row);
     // Your Values takes over what the boxes show; a value that no float can
     // hold is refused here already, with the focus on its box.
-    if (row == 9 && !StoreYourValues()) return;
+    if (row == BackfillOwnValues && !StoreYourValues()) return;
     if (row != 9) ShowRowInBoxes(row);
     txtWtNP2_9->setFocus(Qt::OtherFocusReason);
     txtWtNP2_9->selectAll();
@@ -229,7 +229,7 @@ void frmMu::UnitClick(int code)
 
 void frmMu::ContinueClick()
 {
-    if (d_.Opt(OptBackfill) != 9) {
+    if (d_.Opt(OptBackfill) != BackfillOwnValues) {
         CloseForm();
         return;
     }

@@ -6,17 +6,17 @@
 void ShowResults(IOWA& d, Activatable* opener, QWidget* parent)
 {
     switch (d.Opt(OptShowLoads)) {
-    case 1:
+    case ShowLoadsNo:
         ShowDeflections(d, opener, parent);
         break;
-    case 2:
+    case ShowLoadsYes:
         SetOutputReturnCaption(QStringLiteral("Display &External Loads"));
         ShowDeflections(d, opener, parent);
         ShowExternalLoads(d, opener, parent);
         // Still on the button at the next opening of the deflection screen.
         SetOutputReturnCaption(QStringLiteral("Return to Program"));
         break;
-    case 3:
+    case ShowLoadsOnly:
         ShowExternalLoads(d, opener, parent);
         break;
     default:

@@ -157,7 +157,7 @@ qint64 ReportRows(const IOWA& d)
         ++rows;
         return true;
     });
-    return d.Opt(OptShowLoads) == 2 ? 2 * rows : rows;
+    return d.Opt(OptShowLoads) == ShowLoadsYes ? 2 * rows : rows;
 }
 
 // Where the numbers of a column end (c = 5 + 15 k), and how far their start
@@ -259,10 +259,10 @@ void PrintLoadReport(IOWA& d, TextOut& out)
 void PrintResultsTo(IOWA& d, TextOut& out)
 {
     switch (d.Opt(OptShowLoads)) {
-    case 1:
+    case ShowLoadsNo:
         PrintDeflReport(d, out);
         break;
-    case 2:
+    case ShowLoadsYes:
         PrintDeflReport(d, out);
         if (Cancelled()) return;
         if (d.NewPagePerTable == 1) {
@@ -275,7 +275,7 @@ void PrintResultsTo(IOWA& d, TextOut& out)
         }
         PrintLoadReport(d, out);
         break;
-    case 3:
+    case ShowLoadsOnly:
         PrintLoadReport(d, out);
         break;
     default:

@@ -20,7 +20,7 @@ void Rule(TextOut& out)
 
 void LiveLoadLines(IOWA& d, TextOut& out)
 {
-    if (d.Opt(OptLiveLoad) != 2) {
+    if (d.Opt(OptLiveLoad) != LiveLoadYes) {
         out.Print(QStringLiteral(" "));
         out.EndLine();
         return;
@@ -29,7 +29,7 @@ void LiveLoadLines(IOWA& d, TextOut& out)
     const QString typeLine = QStringLiteral("(") + ToQString(TableEntry(d.LiveLoadName, type)) + " Live Load)";
     out.Tab(53);
     out.Print(QStringLiteral("Including a "));
-    if (type == 3 || type == 4 || type == 5) {
+    if (type == LiveLoadH20 || type == LiveLoadE80 || type == LiveLoadAirport) {
         out.Print(QStringLiteral("MOVING Wheel Load"));
         out.EndLine();
         out.Tab(10);
@@ -39,17 +39,17 @@ void LiveLoadLines(IOWA& d, TextOut& out)
     }
     PrintValueAndUnit(out, QString(), ShownWheelLoad(d), 0, TableEntry(d.WheelUnitName, d.Opt(OptWheelUnits)));
     out.Print(QStringLiteral(" "));
-    if (d.Opt(OptLoadMotion) == 2) {
+    if (d.Opt(OptLoadMotion) == LoadMotionMoving) {
         out.Print(QStringLiteral("MOVING Wheel Load"));
         out.EndLine();
     }
-    if (d.Opt(OptLoadMotion) == 1) {
+    if (d.Opt(OptLoadMotion) == LoadMotionStatic) {
         out.Print(QStringLiteral("STATIC Wheel Load"));
         out.EndLine();
     }
     out.Tab(10);
     out.Print(typeLine);
-    if (type == 6) {
+    if (type == LiveLoadCustom) {
         // The marks print in the report's own face, so the face in force
         // before them is in force after them.
         out.Print(QStringLiteral(" (pipe ") + DirectionMark(d.Opt(OptPipeDir)) + QStringLiteral(", travel ") +
@@ -70,7 +70,7 @@ void ConditionLines(IOWA& d, TextOut& out)
     PrintValueAndUnit(out, QStringLiteral("Backfill Weight = "), ShownBackfillWeight(d), 0,
                       TableEntry(d.UnitWtName, d.Opt(OptUnitWtUnits)));
     out.EndLine();
-    if (condition != 2) return;
+    if (condition != LoadConditionTrench) return;
 
     out.Tab(10);
     PrintValueAndUnit(out, QStringLiteral("Trench Width = Pipe O.D. plus "), ShownTrenchAddition(d), 0,

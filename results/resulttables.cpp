@@ -84,7 +84,7 @@ void TitleLines(IOWA& d, TextOut& out, ResultTable table)
         out.Print(QStringLiteral("EXTERNAL LOAD, "));
         out.Print(ToQString(TableEntry(d.LoadUnitName, d.Opt(OptLoadUnits))));
     }
-    if (d.Opt(OptLiveLoad) != 2) {
+    if (d.Opt(OptLiveLoad) != LiveLoadYes) {
         out.Print(QStringLiteral(" "));
         out.EndLine();
         return;
@@ -92,26 +92,26 @@ void TitleLines(IOWA& d, TextOut& out, ResultTable table)
     PrintAt(out, 50, QStringLiteral("Including a "));
     const int type = d.Opt(OptLiveLoadType);
     const QString typeName = ToQString(TableEntry(d.LiveLoadName, type));
-    if (type == 3 || type == 4 || type == 5) {
+    if (type == LiveLoadH20 || type == LiveLoadE80 || type == LiveLoadAirport) {
         out.Print(QStringLiteral("MOVING Wheel Load"));
         out.EndLine();
         PrintAt(out, kTitleColumn, QStringLiteral("("));
         out.Print(typeName);
         out.Print(QStringLiteral(" Live Load)"));
         out.EndLine();
-    } else if (type == 1 || type == 2 || type == 6) {
+    } else if (type == LiveLoadSingleWheel || type == LiveLoadTwoTrucks || type == LiveLoadCustom) {
         PrintValueAndUnit(out, QString(), ShownWheelLoad(d), 0, TableEntry(d.WheelUnitName, d.Opt(OptWheelUnits)),
                           kOnLine);
         PrintText(out, QStringLiteral(" "), kOnLine);
         PrintText(out,
-                  d.Opt(OptLoadMotion) == 1 ? QStringLiteral("STATIC Wheel Load") : QStringLiteral("MOVING Wheel Load"),
+                  d.Opt(OptLoadMotion) == LoadMotionStatic ? QStringLiteral("STATIC Wheel Load") : QStringLiteral("MOVING Wheel Load"),
                   kOnLine);
         out.EndLine();
 
         PrintAt(out, kTitleColumn, QStringLiteral("("));
         out.Print(typeName);
         out.Print(QStringLiteral(" Live Load)"));
-        if (type == 6) {
+        if (type == LiveLoadCustom) {
             // The direction group keeps the heading's font, which has both marks.
             out.Print(QStringLiteral("  (pipe "));
             out.Print(DirectionMark(d.Opt(OptPipeDir)));
@@ -136,7 +136,7 @@ void ConditionLines(IOWA& d, TextOut& out)
                       TableEntry(d.UnitWtName, d.Opt(OptUnitWtUnits)), kOnLine);
     out.EndLine();
 
-    if (d.Opt(OptLoadCondition) != 2) return;
+    if (d.Opt(OptLoadCondition) != LoadConditionTrench) return;
     out.Tab(10);
     PrintValueAndUnit(out, QStringLiteral("Trench Width = Pipe O.D. plus "), ShownTrenchAddition(d), 0,
                       TableEntry(d.DiamUnitName, d.Opt(OptDiamUnits)), kOnLine);

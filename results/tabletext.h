@@ -79,6 +79,6 @@ void PrintValueAndUnit(TextOut& out, const QString& label, double value, int dec
 // then the line end.
 void PrintDeflectionParameters(const IOWA& d, TextOut& out, int psColumn, int eColumn, LineRule rule = LineRule::Wrap);
 
-// The mark of a direction of the custom live load: "|" for north-south (1),
-// an em dash for east-west.
-inline QString DirectionMark(int code) { return code == 1 ? QStringLiteral("|") : QStringLiteral("\u2014"); }
+// The mark of a direction of the custom live load: "|" for north-south, an
+// em dash for east-west.
+inline QString DirectionMark(int code) { return code == DirectionNS ? QStringLiteral("|") : QStringLiteral("\u2014"); }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what the build needs (Debian 12 packages), then configures and
-# builds the program into build/. Safe to run again: it installs only what is
-# missing and rebuilds only what changed.
+# Installs what the build needs (Debian 12 packages), then configures build/
+# (scripts/configure.sh); scripts/run.sh and scripts/test.sh build what they
+# need in it. Safe to run again: it installs only what is missing, and a
+# build folder that exists keeps its generator and its build type.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -36,7 +37,4 @@ build_dir=${BUILD_DIR:-build}
 echo "==> Configuring ${build_dir}/"
 # Warnings stay warnings in a developer's build; scripts/test.sh passes
 # -DSORVANE_WERROR=ON after this, which wins.
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORVANE_WERROR=OFF "$@" >/dev/null
-echo "==> Building ${build_dir}/"
-cmake --build "$build_dir" -j"$(nproc)"
-echo "==> Built ${build_dir}/sorvane"
+scripts/configure.sh "$build_dir" -DSORVANE_WERROR=OFF "$@"

@@ -1,4 +1,4 @@
-// Draws the program's own pictures into the assets folder:
+// Draws the program's own pictures (assets/*.png):
 //
 //   sorvane_icon.png  32 x 32, 16 colours: a pipe in cross-section (a white
 //                     circle in a grey square) bedded in hatched soil.
@@ -17,23 +17,25 @@
 //   arrow_ns_print.png  12 x 31 and 34 x 13, black on white: the arrows of
 //   arrow_ew_print.png  the printed copy.
 //
-// Build the target sorvane_draw_assets and run it offscreen:
-//   QT_QPA_PLATFORM=offscreen build/assets/sorvane_draw_assets assets/
-// The drawing is deterministic; the same build draws the same bytes.
-#include <QDir>
+// The program sorvane_draw_assets (main.cpp) writes them; a test checks that
+// the pictures in the tree are the ones drawn here. The drawing is
+// deterministic: the same build draws the same pixels.
+#include "drawassets.h"
+
 #include <QFontMetrics>
 #include <QList>
 #include <QFont>
-#include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QRandomGenerator>
-#include <QTextStream>
+#include <algorithm>
 #include <array>
-#include <utility>
+
+#include "loads/customlayout.h"
+#include "platform/twips.h"
 
 namespace {
 
@@ -341,66 +343,60 @@ QImage DrawHandRight()
 // ---------------------------------------------------------------------------
 // The plans of the custom live load screen.
 //
-// The screen shows a plan at 120, 120 twips (8, 8 pixels) of its client area
-// and lays its entry boxes over it, so the plan is drawn in the screen's own
-// pixels: every place below is a place on the screen (twips / 15), and the
-// drawing is moved up and left by the 8 pixels of the picture's place. The
-// boxes' places are the screen's layout tables; the wheels, leaders and
-// dimension lines are drawn to meet them.
+// The screen shows a plan at CustomPlanLeft, CustomPlanTop of its client
+// area and lays its entry boxes over it (loads/customlayout.h), so the plan is
+// drawn in the screen's own pixels: every place below is a place on the
+// screen, and the drawing is moved up and left by the picture's place. The
+// wheels, leaders and dimension lines are drawn to meet the boxes.
 
 constexpr int kPlanWidth = 576;
 constexpr int kPlanHeight = 720;
-constexpr int kPlanLeft = 8;  // the picture's place on the screen
-constexpr int kPlanTop = 8;
+constexpr int kPlanLeft = TwipsToPixels(CustomPlanLeft);
+constexpr int kPlanTop = TwipsToPixels(CustomPlanTop);
 
-// A box of the screen, by its twips.
-QRect TwipsBox(int left, int top, int width, int height)
+// A box of the screen at place, by its twips.
+QRect TwipsBox(QPoint place, int width, int height)
 {
-    return QRect(qRound(left / 15.0), qRound(top / 15.0), qRound(width / 15.0), qRound(height / 15.0));
+    return QRect(TwipsToPixels(place.x()), TwipsToPixels(place.y()), TwipsToPixels(width), TwipsToPixels(height));
 }
 
-// What a plan holds for one pipe direction.
+// The wheels of the plan from left to right.
+constexpr std::array<int, 4> kWheelsLeftToRight{2, 1, 3, 4};
+
+// What a plan holds for one pipe direction besides the screen's boxes.
 struct PlanLayout {
+    const CustomLoadPlaces& boxes;  // the screen's boxes over this plan
     bool pipeAlongRow;              // E-W: the pipe runs under all four wheels
-    std::array<int, 4> wheelX;      // wheels 2, 1, 3, 4 from left to right
+    std::array<int, 4> wheelX;      // the centres of the wheels, left to right
     int wheelY;                     // the centres of the wheel row
-    std::array<QRect, 4> loadBox;   // the load boxes of wheels 2, 1, 3, 4
-    std::array<int, 4> leaderEndX;  // where each leader meets its box's lower edge
-    int dimensionY;                 // the dimension lines, just below the spacing boxes
     QRect band;                     // the pipe
     QRect affected;                 // the hatched area of the pipe under wheel 1
 };
 
-// The layout tables of the screen: load boxes 855 x 285 twips, spacing boxes
-// below them.
 PlanLayout NorthSouthPlan()
 {
-    PlanLayout plan{};
-    plan.pipeAlongRow = false;
-    plan.wheelX = {78, 210, 325, 436};
-    plan.wheelY = 112;
-    plan.loadBox = {TwipsBox(1320, 1080, 855, 285), TwipsBox(3600, 960, 855, 285), TwipsBox(5160, 1200, 855, 285),
-                    TwipsBox(5880, 840, 855, 285)};
-    plan.leaderEndX = {95, 247, 351, 446};
-    plan.dimensionY = 145;  // spacing boxes at 1800 twips (120 px), 19 px high
-    plan.band = QRect(176, 54, 69, 126);
-    plan.affected = QRect(176, 90, 69, 45);
-    return plan;
+    return {CustomLoadNorthSouth, false, {78, 210, 325, 436}, 112, QRect(176, 54, 69, 126), QRect(176, 90, 69, 45)};
 }
 
 PlanLayout EastWestPlan()
 {
-    PlanLayout plan{};
-    plan.pipeAlongRow = true;
-    plan.wheelX = {108, 238, 348, 455};
-    plan.wheelY = 124;
-    plan.loadBox = {TwipsBox(1800, 1320, 855, 285), TwipsBox(3840, 1200, 855, 285), TwipsBox(5400, 1360, 855, 285),
-                    TwipsBox(6240, 1000, 855, 285)};
-    plan.leaderEndX = {127, 263, 367, 466};
-    plan.dimensionY = 152;  // spacing boxes at 1920 twips (128 px)
-    plan.band = QRect(60, 114, 520, 53);
-    plan.affected = QRect(206, 114, 65, 53);
-    return plan;
+    return {CustomLoadEastWest, true, {108, 238, 348, 455}, 124, QRect(60, 114, 520, 53), QRect(206, 114, 65, 53)};
+}
+
+// The load box of the i-th wheel from the left.
+QRect LoadBox(const PlanLayout& plan, int i)
+{
+    return TwipsBox(plan.boxes.load[kWheelsLeftToRight[i]], CustomLoadBoxWidth, CustomLoadBoxHeight);
+}
+
+// The height of the dimension lines between the wheels: 6 pixels below the
+// lowest spacing box.
+int DimensionY(const PlanLayout& plan)
+{
+    int below = 0;
+    for (int k = 2; k <= 4; ++k)
+        below = std::max(below, TwipsBox(plan.boxes.spacing[k], CustomSpacingWidth(k), CustomLoadBoxHeight).bottom());
+    return below + 1 + 6;
 }
 
 QFont PlanFont()
@@ -517,7 +513,7 @@ QImage DrawPlan(const PlanLayout& plan, const QColor& background)
         const int x = band.left() + 4;
         DimensionLine(p, QPoint(x, a.top() + 1), QPoint(x, a.bottom() - 1));
         const QStringList words{QStringLiteral("Effective"), QStringLiteral("Length")};
-        int top = plan.dimensionY + 4;
+        int top = DimensionY(plan) + 4;
         p.setPen(Qt::black);
         for (const QString& word : words) {
             p.drawText(QPoint(band.center().x() - metrics.horizontalAdvance(word) / 2, top + metrics.ascent()), word);
@@ -527,15 +523,20 @@ QImage DrawPlan(const PlanLayout& plan, const QColor& background)
 
     // The dimension lines between neighbouring wheels, with their extension
     // lines down from the wheels.
+    const int dimensionY = DimensionY(plan);
     p.setPen(QPen(Qt::black, 1));
-    for (int i = 0; i < 4; ++i) p.drawLine(plan.wheelX[i], plan.wheelY + 6, plan.wheelX[i], plan.dimensionY + 4);
+    for (int i = 0; i < 4; ++i) p.drawLine(plan.wheelX[i], plan.wheelY + 6, plan.wheelX[i], dimensionY + 4);
     for (int i = 0; i < 3; ++i)
-        DimensionLine(p, QPoint(plan.wheelX[i] + 1, plan.dimensionY), QPoint(plan.wheelX[i + 1] - 1, plan.dimensionY));
+        DimensionLine(p, QPoint(plan.wheelX[i] + 1, dimensionY), QPoint(plan.wheelX[i + 1] - 1, dimensionY));
 
-    // The leaders, rising to the right to the lower edge of each load box.
+    // The leaders, rising to the right to the lower edge of each load box:
+    // 7 pixels in from its left end, or 10 pixels right of a wheel that the
+    // box stands over.
     for (int i = 0; i < 4; ++i) {
+        const QRect box = LoadBox(plan, i);
         p.setPen(QPen(Qt::black, 1));
-        p.drawLine(QPoint(plan.wheelX[i], plan.wheelY), QPoint(plan.leaderEndX[i], plan.loadBox[i].bottom()));
+        p.drawLine(QPoint(plan.wheelX[i], plan.wheelY),
+                   QPoint(std::max(box.left() + 7, plan.wheelX[i] + 10), box.bottom()));
     }
     for (int i = 0; i < 4; ++i) WheelSymbol(p, QPoint(plan.wheelX[i], plan.wheelY));
 
@@ -614,13 +615,10 @@ QImage DrawPrintArrow(bool vertical)
 
 }  // namespace
 
-int main(int argc, char** argv)
+QList<std::pair<QString, QImage>> DrawAssets()
 {
-    QGuiApplication app(argc, argv);
-    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
-    QTextStream err(stderr);
     const QColor grey(192, 192, 192);
-    const QList<std::pair<QString, QImage>> pictures{
+    return {
         {QStringLiteral("sorvane_icon.png"), DrawIcon()},
         {QStringLiteral("splash.png"), DrawSplash()},
         {QStringLiteral("hand_left.png"), DrawHandLeft()},
@@ -634,12 +632,4 @@ int main(int argc, char** argv)
         {QStringLiteral("arrow_ns_print.png"), DrawPrintArrow(true)},
         {QStringLiteral("arrow_ew_print.png"), DrawPrintArrow(false)},
     };
-    for (const auto& [name, picture] : pictures) {
-        const QString path = out.filePath(name);
-        if (!picture.save(path, "PNG")) {
-            err << "cannot write " << path << "\n";
-            return 1;
-        }
-    }
-    return 0;
 }

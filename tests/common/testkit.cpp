@@ -11,6 +11,8 @@
 #include <memory>
 #include <QtTest>
 
+#include "design/startvalues.h"
+
 namespace {
 
 // No screen test reaches the machine's printers: before main runs, the print

@@ -7,6 +7,7 @@
 
 #include "design/iowa.h"
 #include "design/numtext.h"
+#include "design/startvalues.h"
 #include "startedrecord.h"
 
 namespace {

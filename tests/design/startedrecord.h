@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "design/iowa.h"
+#include "design/startvalues.h"
 
 // The default options (with the depth unit and backfill row given, which the
 // start values depend on) and every start value.

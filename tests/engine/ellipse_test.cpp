@@ -11,6 +11,7 @@
 namespace {
 
 struct EllipseCase {
+    const char* name;
     float v;
     double a;
     double b;
@@ -35,12 +36,10 @@ TEST_P(EllipseTable, AxesForTheDrawnPipe)
 }
 
 INSTANTIATE_TEST_SUITE_P(Deflections, EllipseTable,
-                         testing::Values(EllipseCase{0, 585, 585}, EllipseCase{7.5f, 627.286, 541.125},
-                                         EllipseCase{50, 814.971, 292.5}, EllipseCase{99.9f, 920.620, 0.585}),
-                         [](const testing::TestParamInfo<EllipseCase>& info) {
-                             const int tenths = int(info.param.v * 10);
-                             return "v" + std::to_string(tenths / 10) + "_" + std::to_string(tenths % 10);
-                         });
+                         testing::Values(EllipseCase{"v0_0", 0, 585, 585}, EllipseCase{"v7_5", 7.5f, 627.286, 541.125},
+                                         EllipseCase{"v50_0", 50, 814.971, 292.5},
+                                         EllipseCase{"v99_9", 99.9f, 920.620, 0.585}),
+                         [](const testing::TestParamInfo<EllipseCase>& info) { return std::string(info.param.name); });
 
 TEST(Ellipse, CircleStopsOnTheFirstPass)
 {

@@ -10,6 +10,7 @@
 
 #include "design/iowa.h"
 #include "design/numtext.h"
+#include "design/startvalues.h"
 #include "engine/engine.h"
 
 namespace {

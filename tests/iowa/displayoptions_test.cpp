@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <cfloat>
 
+#include "design/startvalues.h"
 #include "iowa/frmEarthLd.h"
 #include "platform/optionbutton.h"
 #include "platform/textout.h"

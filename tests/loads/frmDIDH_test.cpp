@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "design/iowa.h"
+#include "design/startvalues.h"
 #include "loads/frmDIDH.h"
 #include "platform/textbox.h"
 #include "leavedialog.h"

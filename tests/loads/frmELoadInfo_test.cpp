@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "design/numtext.h"
+#include "design/startvalues.h"
 #include "loads/frmELoadInfo.h"
 #include "loadfixture.h"
 #include "platform/optionbutton.h"

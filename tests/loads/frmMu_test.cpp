@@ -2,6 +2,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "design/startvalues.h"
 #include "loadfixture.h"
 #include "loads/frmMu.h"
 #include "platform/fonts.h"

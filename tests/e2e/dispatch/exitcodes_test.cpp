@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "design/iowa.h"
+#include "design/startvalues.h"
 #include "platform/form.h"
 #include "loads/diameters.h"
 #include "results/dispatch.h"

@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 #include "design/iowa.h"
+#include "design/startvalues.h"
 #include "results/frmOutput.h"
 #include "results/frmOutput2.h"
 
