@@ -6,7 +6,9 @@
 #  - a library that reaches no Qt library includes no Qt header;
 #  - a symbol the library needs and does not define is not defined by one of
 #    the program's libraries that it does not link (a symbol of Qt or the
-#    system is the business of the final link).
+#    system is the business of the final link);
+#  - no circle of includes: taking a header and its source file as one unit,
+#    no unit reaches itself through the units it includes.
 #
 #   check_layers.sh SOURCE_DIR NM FOLDER=LIBRARY_FILE=LINKED,LINKED... ...
 #
@@ -91,8 +93,23 @@ for f in "${folders[@]}"; do
     unset in_reach
 done
 
+# Circles of includes, by tsort's loop report.
+for f in "${folders[@]}"; do
+    for src in "$source_dir/$f"/*.h "$source_dir/$f"/*.cpp; do
+        [[ -e $src ]] || continue
+        unit=$f/$(basename "${src%.*}")
+        echo "$unit $unit"
+        sed -n 's|^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([a-z_]*/[A-Za-z0-9_]*\)\.h".*|\1|p' "$src" |
+            while IFS= read -r target; do if [[ $target != "$unit" ]]; then echo "$unit $target"; fi; done
+    done
+done >"$work/includes"
+if ! tsort "$work/includes" >/dev/null 2>"$work/loops"; then
+    sed 's/^/includes: /' "$work/loops"
+    faults=$((faults + 1))
+fi
+
 if ((faults)); then
     echo "$faults layer fault(s)"
     exit 1
 fi
-echo "every library keeps to its layer: ${folders[*]}"
+echo "every library keeps to its layer, with no circle of includes: ${folders[*]}"
