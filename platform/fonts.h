@@ -10,8 +10,11 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QList>
+#include <QRawFont>
 #include <QRectF>
 #include <QString>
+#include <array>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -59,6 +62,23 @@ public:
     QRectF TightInk(const QString& text);
 
 private:
+    // Texts of the characters below, up to kMostComposed of them, are
+    // composed from the shapes of their characters where that gives what
+    // the shaper would (Compose).
+    static constexpr char16_t kComposable[] = u"0123456789.- %";
+    static constexpr int kPieces = static_cast<int>(std::size(kComposable)) - 1;
+    static constexpr int kMostComposed = 32;
+    enum Usable : signed char { Unknown, Yes, No };
+    struct Piece {
+        Usable state = Unknown;
+        quint32 glyph = 0;
+        double advance = 0;
+        double baseline = 0;
+    };
+    bool Compose(const QString& text, ShapedText* shaped);
+    bool PieceUsable(int i);
+    bool PairUsable(int first, int second);
+
     QString face_;
     double points_;
     bool bold_;
@@ -70,6 +90,9 @@ private:
     double ascent_;
     QHash<QString, ShapedText> shaped_;
     QHash<QString, QRectF> ink_;
+    QRawFont pieceFont_;
+    std::array<Piece, kPieces> pieces_;
+    std::array<Usable, kPieces * kPieces> pairs_{};
 };
 
 // The fonts drawn with on one paint device, each resolved on its first use.

@@ -564,7 +564,7 @@ PrinterTextOut::PrinterTextOut(const Printer& printer)
       measure_(&measureBuffer_)
 {
     Setup(measure_);
-    FontChanged();
+    Measure();
 }
 
 PrinterTextOut::PrinterTextOut(const PdfFile& pdf)
@@ -574,7 +574,7 @@ PrinterTextOut::PrinterTextOut(const PdfFile& pdf)
       measure_(&measureBuffer_)
 {
     Setup(measure_);
-    FontChanged();
+    Measure();
 }
 
 PrinterTextOut::~PrinterTextOut()
@@ -593,8 +593,15 @@ void PrinterTextOut::Setup(QPdfWriter& writer) const
 
 int PrinterTextOut::Resolution() const { return measure_.resolution(); }
 
-double PrinterTextOut::ScaleWidth() const { return measure_.width(); }
-double PrinterTextOut::PageHeight() const { return measure_.height(); }
+void PrinterTextOut::Measure()
+{
+    scaleWidth_ = measure_.width();
+    pageHeight_ = measure_.height();
+    FontChanged();
+}
+
+double PrinterTextOut::ScaleWidth() const { return scaleWidth_; }
+double PrinterTextOut::PageHeight() const { return pageHeight_; }
 double PrinterTextOut::AverageCharWidth() const { return font_->AverageCharWidth(); }
 double PrinterTextOut::LineHeight() const { return font_->Height(); }
 double PrinterTextOut::TextWidth(const QString& text) const { return font_->Width(text); }

@@ -135,6 +135,8 @@ private:
     enum class State { Idle, Printing, Failed };
 
     void Setup(QPdfWriter& writer) const;
+    // The printable area and the first font, measured once.
+    void Measure();
     bool EnsureJob();
     void Fail(const QString& sentence);
     void AbortJob(const QString& sentence);
@@ -164,6 +166,8 @@ private:
     int sheets_ = 0;
     QStringList pdfFiles_;
     QString currentFile_;
+    double scaleWidth_ = 0;
+    double pageHeight_ = 0;
     DeviceFonts fonts_{&measure_};
     DeviceFont* font_ = nullptr;  // the current font
 
