@@ -217,6 +217,7 @@ private slots:
     void liveLoadTexts_data();
     void liveLoadTexts();
     void rowsLineUpUnclipped();
+    void openingsDrawWithOnePalette();
 
 private:
     // The main screen after the start-up, the disclaimer acknowledged.
@@ -860,6 +861,31 @@ void ExternalLoadMenuTest::rowsLineUpUnclipped()
             menu->mnuHelp->hide();
         }
     }));
+}
+
+// The style keeps a picture of each button it draws, named by the button's
+// palette. Every opening of the menu draws its buttons with one palette, so
+// the pictures of the first opening serve the others; a palette of each
+// menu's own made every opening draw and keep them anew, and the program grew
+// by some 2.5 KB an opening. The client stays as grey as the main screen's.
+void ExternalLoadMenuTest::openingsDrawWithOnePalette()
+{
+    IOWA d{};
+    LoadDefaultOptions(d);
+    SetStartValues(d);
+    ProbeMain main(d);
+    const QColor grey = Child(&main, "client")->palette().color(QPalette::Window);
+    QList<qint64> keys;
+    for (int opening = 0; opening < 3; ++opening) {
+        frmEarthLdParms menu(d, {});
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        for (QPushButton* button : menu.findChildren<QPushButton*>()) keys << button->palette().cacheKey();
+        QCOMPARE(Child(&menu, "client")->palette().color(QPalette::Window), grey);
+        QCOMPARE(menu.btnCalcIowa->palette().color(QPalette::Window), grey);
+    }
+    QCOMPARE(keys.size(), 27);
+    QCOMPARE(QSet<qint64>(keys.begin(), keys.end()).size(), 1);
 }
 
 QTEST_MAIN(ExternalLoadMenuTest)
