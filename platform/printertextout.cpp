@@ -746,7 +746,8 @@ void PrinterTextOut::PutInk()
     painter_.save();
     painter_.setPen(Qt::NoPen);
     painter_.setBrush(ink_.color);
-    // One fill each, as a reader that smooths edges would draw them apart.
+    // A fill for each bar, as each was always filled: a reader that smooths
+    // edges shows bars filled together otherwise where they meet.
     for (const QRectF& rect : std::as_const(ink_.fills)) painter_.drawRect(rect);
     if (!ink_.glyphs.isEmpty()) {
         QGlyphRun run;

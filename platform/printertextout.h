@@ -32,7 +32,6 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
-#include <vector>
 
 #include "platform/fonts.h"
 #include "platform/textout.h"

@@ -109,7 +109,7 @@ protected:
     int line_ = 0;
 
 private:
-    // Prints at the print position through draw, moving past shown.
+    // Prints at the print position through draw, moving past what it drew.
     template <typename Draw>
     void PrintItem(Draw draw);
     void StartPage();
