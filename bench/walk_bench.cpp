@@ -14,6 +14,7 @@
 #include <map>
 #include <unistd.h>
 
+#include "bench/benchmain.h"
 #include "help/frmAbout.h"
 #include "help/frmContents.h"
 #include "help/frmGloss.h"
@@ -149,13 +150,4 @@ BENCHMARK(BM_ExternalLoadMenuOpenings)->Iterations(1000)->Unit(benchmark::kMilli
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarks<QApplication>(argc, argv); }
