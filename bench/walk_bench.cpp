@@ -7,12 +7,14 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <fstream>
 #include <functional>
 #include <malloc.h>
 #include <map>
 #include <unistd.h>
+#include <vector>
 
 #include "bench/benchmain.h"
 #include "help/frmAbout.h"
@@ -43,8 +45,8 @@ double AllocatedBytes()
 
 // Leaves every modal form as soon as it is up, after running what `inside`
 // names for it (which may open further forms over it); the disclaimer is
-// acknowledged. It looks on zero-time timers, so it goes on inside every
-// modal loop, until it is stopped.
+// acknowledged. It looks on short timers, so it goes on inside every modal
+// loop, until it is stopped or destroyed.
 class Walker {
 public:
     std::map<QString, std::function<void(Form*)>> inside;
@@ -60,12 +62,15 @@ private:
     void Look()
     {
         if (stopped_) return;
+        // Each form once: one that is active again when a form over it has
+        // closed is still in the midst of what it runs.
         auto* form = qobject_cast<Form*>(QApplication::activeModalWidget());
-        if (form && form->isVisible() && form != handled_) {
-            handled_ = form;
-            QTimer::singleShot(0, [this, form = QPointer<Form>(form)] { Leave(form); });
+        std::erase_if(handled_, [](const QPointer<Form>& f) { return f.isNull(); });
+        if (form && form->isVisible() && std::find(handled_.begin(), handled_.end(), form) == handled_.end()) {
+            handled_.push_back(form);
+            QTimer::singleShot(0, &timers_, [this, form = QPointer<Form>(form)] { Leave(form); });
         }
-        QTimer::singleShot(1, [this] { Look(); });
+        QTimer::singleShot(1, &timers_, [this] { Look(); });
     }
 
     void Leave(const QPointer<Form>& form)
@@ -79,8 +84,9 @@ private:
         else form->CloseForm();
     }
 
-    QPointer<Form> handled_;
+    std::vector<QPointer<Form>> handled_;
     bool stopped_ = false;
+    QObject timers_;  // what is still due dies with the walker
 };
 
 void BM_EveryScreenOnce(benchmark::State& state)
