@@ -52,8 +52,7 @@ DeviceFont::DeviceFont(const QString& face, double points, bool bold, QPaintDevi
       font_(MakeFont(face, points, bold), device),
       metrics_(font_, device),
       averageCharWidth_(metrics_.averageCharWidth()),
-      height_(metrics_.height()),
-      ascent_(metrics_.ascent())
+      height_(metrics_.height())
 {
 }
 
@@ -135,17 +134,17 @@ bool DeviceFont::PieceUsable(int i)
 {
     Piece& piece = pieces_[i];
     if (piece.state == Unknown) {
+        // One glyph at the start of its line, from the font of the others.
         const ShapedText alone = ShapeText(QString(QChar(kComposable[i])), font_, device_);
-        const bool one = alone.runs.size() == 1 && alone.runs[0].glyphIndexes().size() == 1;
-        const QRawFont font = one ? alone.runs[0].rawFont() : QRawFont();
-        if (one && pieceFont_.isValid() && !(font == pieceFont_)) piece.state = No;
-        else if (!one || alone.runs[0].positions().value(0).x() != 0) piece.state = No;
-        else {
-            pieceFont_ = font;
-            piece.glyph = alone.runs[0].glyphIndexes()[0];
-            piece.baseline = alone.runs[0].positions()[0].y();
+        const QGlyphRun run = alone.runs.size() == 1 ? alone.runs[0] : QGlyphRun();
+        const bool usable = run.glyphIndexes().size() == 1 && run.positions()[0].x() == 0 &&
+                            (!pieceFont_.isValid() || run.rawFont() == pieceFont_);
+        piece.state = usable ? Yes : No;
+        if (usable) {
+            pieceFont_ = run.rawFont();
+            piece.glyph = run.glyphIndexes()[0];
+            piece.baseline = run.positions()[0].y();
             piece.advance = alone.width;
-            piece.state = Yes;
         }
     }
     return piece.state == Yes;

@@ -51,10 +51,8 @@ public:
 
     bool Is(const QString& face, double points, bool bold) const;
 
-    const QFont& Font() const { return font_; }
     double AverageCharWidth() const { return averageCharWidth_; }
     double Height() const { return height_; }
-    double Ascent() const { return ascent_; }
 
     const ShapedText& Shaped(const QString& text);
     double Width(const QString& text) { return Shaped(text).width; }
@@ -87,7 +85,6 @@ private:
     QFontMetricsF metrics_;
     double averageCharWidth_;
     double height_;
-    double ascent_;
     QHash<QString, ShapedText> shaped_;
     QHash<QString, QRectF> ink_;
     QRawFont pieceFont_;

@@ -9,9 +9,11 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QtTest>
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 #include "design/iowa.h"
 #include "platform/fonts.h"
@@ -205,6 +207,49 @@ class TextOutSameTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Numbers are composed from the shapes of their characters, not shaped:
+    // the glyphs, their places and the width must be the shaper's, exactly.
+    void composedNumbersAreShapedAsTheShaperShapesThem()
+    {
+        QImage screen(10, 10, QImage::Format_ARGB32_Premultiplied);
+        QTemporaryDir dir;
+        QPdfWriter paper(dir.filePath(QStringLiteral("measure.pdf")));
+        paper.setResolution(600);
+        const QString pieces = QStringLiteral("0123456789.- %");
+        QStringList texts{QStringLiteral("0.00 %"), QStringLiteral("12345.6"), QStringLiteral("-7.250"),
+                          QStringLiteral("  1 %"),  QStringLiteral("111.11"),  QStringLiteral("9-9.9 ")};
+        for (QChar a : pieces)
+            for (QChar b : pieces) texts << QString(a) + b;
+        for (QPaintDevice* device : {static_cast<QPaintDevice*>(&screen), static_cast<QPaintDevice*>(&paper)}) {
+            for (const auto& [face, points, bold] : {std::tuple{"MS Sans Serif", 8.25, true},
+                                                     {"MS Sans Serif", 8.25, false},
+                                                     {"Arial", 14.0, true},
+                                                     {"Symbol", 9.0, false}}) {
+                DeviceFont font(QString::fromLatin1(face), points, bold, device);
+                for (const QString& text : texts) {
+                    QTextLayout layout(text, QFont(MakeFont(QString::fromLatin1(face), points, bold), device), device);
+                    layout.beginLayout();
+                    QTextLine line = layout.createLine();
+                    layout.endLayout();
+                    const QList<QGlyphRun> expected = line.glyphRuns();
+                    const ShapedText& shaped = font.Shaped(text);
+                    QVERIFY2(shaped.width == line.horizontalAdvance(), qPrintable(text));
+                    QCOMPARE(shaped.runs.size(), expected.size());
+                    for (qsizetype r = 0; r < expected.size(); ++r) {
+                        QCOMPARE(shaped.runs[r].glyphIndexes(), expected[r].glyphIndexes());
+                        QVERIFY(shaped.runs[r].rawFont() == expected[r].rawFont());
+                        const QList<QPointF> places = shaped.runs[r].positions();
+                        const QList<QPointF> expectedPlaces = expected[r].positions();
+                        QCOMPARE(places.size(), expectedPlaces.size());
+                        for (qsizetype g = 0; g < places.size(); ++g)
+                            QVERIFY2(places[g].x() == expectedPlaces[g].x() && places[g].y() == expectedPlaces[g].y(),
+                                     qPrintable(text));
+                    }
+                }
+            }
+        }
+    }
+
     void resultPageHasThePlainPixels_data()
     {
         QTest::addColumn<Setup>("setup");
