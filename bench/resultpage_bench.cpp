@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 
+#include "bench/benchmain.h"
 #include "design/iowa.h"
 #include "design/startvalues.h"
 #include "platform/textout.h"
@@ -67,12 +68,4 @@ void BM_ResultPage(benchmark::State& state)
 BENCHMARK_TEMPLATE(BM_ResultPage, true)->Name("DeflectionPage")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_ResultPage, false)->Name("LoadPage")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarks<QGuiApplication>(argc, argv); }

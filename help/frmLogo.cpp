@@ -1,5 +1,6 @@
 #include "help/frmLogo.h"
 
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -28,7 +29,10 @@ QLabel* MakeTextLabel(QWidget* parent, const QString& name, const QString& capti
 
 }  // namespace
 
-frmLogo::frmLogo(QWidget* parent) : Form(parent), picture_(QStringLiteral(":/assets/splash.png"))
+// The splash is made from its image, not loaded into a pixmap by name, which
+// would keep it (1 MB) in the pixmap cache for as long as the program runs.
+frmLogo::frmLogo(QWidget* parent)
+    : Form(parent), picture_(QPixmap::fromImage(QImage(QStringLiteral(":/assets/splash.png"))))
 {
     setObjectName(QStringLiteral("frmLogo"));
     setWindowTitle(QStringLiteral("Velmora Sorvane"));

@@ -1,6 +1,7 @@
 #include "loads/frmCustom1.h"
 
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -18,6 +19,12 @@
 #include "platform/twips.h"
 
 namespace {
+
+// A picture of the dialog, held as the image it is: the plans are 8-bit
+// images of four colours, a quarter of what a screen pixmap of them takes.
+// Loaded by name into a pixmap, each would also stay in the pixmap cache,
+// 1.6 MB a plan, long after the dialog has closed.
+QPixmap Picture(const QString& resource) { return QPixmap::fromImage(QImage(resource), Qt::NoFormatConversion); }
 
 const char* const DistanceTitle = "Custom Load Data";
 const char* const WheelTitle = "Wheel Load Data";
@@ -50,8 +57,8 @@ frmCustom1::frmCustom1(IOWA& d, QWidget* parent)
     setPalette(grey);
 
     // The plan, at its natural size; the holders keep the two plans.
-    const QPixmap planNS(QStringLiteral(":/assets/plan_ns.png"));
-    const QPixmap planEW(QStringLiteral(":/assets/plan_ew.png"));
+    const QPixmap planNS = Picture(QStringLiteral(":/assets/plan_ns.png"));
+    const QPixmap planEW = Picture(QStringLiteral(":/assets/plan_ew.png"));
     imgPipe = MakeLabel(this, QStringLiteral("imgPipe"), QString(), CustomPlanLeft, CustomPlanTop,
                         planNS.width() * TwipsPerPixel, planNS.height() * TwipsPerPixel);
     imgPipeNS = MakeLabel(this, QStringLiteral("imgPipeNS"), QString(), CustomFormWidth, 0,
@@ -99,8 +106,8 @@ frmCustom1::frmCustom1(IOWA& d, QWidget* parent)
 
     // The two direction groups: a frame without caption, its title, two
     // options without caption and an arrow beside each.
-    const QPixmap vertical(QStringLiteral(":/assets/arrow_ns.png"));
-    const QPixmap horizontal(QStringLiteral(":/assets/arrow_ew.png"));
+    const QPixmap vertical = Picture(QStringLiteral(":/assets/arrow_ns.png"));
+    const QPixmap horizontal = Picture(QStringLiteral(":/assets/arrow_ew.png"));
     LabelStyle title;
     title.align = Qt::AlignLeft | Qt::AlignTop;
     title.wordWrap = true;

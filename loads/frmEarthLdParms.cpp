@@ -1,6 +1,7 @@
 #include "loads/frmEarthLdParms.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "design/numtext.h"
 #include "help/frmAbout.h"
@@ -65,6 +67,31 @@ constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 
 }  // namespace
+
+// The client area, as grey as a menu screen's client is made. Its colours are
+// its class's, set once, not a palette of its own: the style keeps a picture
+// of each button it draws, named by the palette it is drawn with, and a
+// palette set on a widget is a new one for every menu made. Each opening
+// then drew its row buttons anew into the style's picture cache, whose index
+// keeps the name of every picture it lets go (some 2.5 KB an opening, for as
+// long as the program runs). With one palette for every opening, the
+// pictures drawn for the first serve them all.
+class EarthLoadMenuClient : public QWidget {
+    Q_OBJECT
+public:
+    explicit EarthLoadMenuClient(QWidget* parent) : QWidget(parent)
+    {
+        [[maybe_unused]] static const bool coloured = [] {
+            const std::unique_ptr<QWidget> made(MakeMenuClient(nullptr));
+            QPalette grey = made->palette();
+            grey.setResolveMask(0);  // the class's own colours, not changes to another palette
+            QApplication::setPalette(grey, staticMetaObject.className());
+            return true;
+        }();
+        setObjectName(QStringLiteral("client"));
+        setAutoFillBackground(true);
+    }
+};
 
 ValueAndUnit LoadConditionTexts(const IOWA& d)
 {
@@ -127,7 +154,7 @@ frmEarthLdParms::frmEarthLdParms(IOWA& d, ExternalLoadMenuCommands commands, QWi
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setMenuBar(new QMenuBar(this));
-    QWidget* client = MakeMenuClient(this);
+    auto* client = new EarthLoadMenuClient(this);
     layout->addWidget(client);
 
     BuildRows(client);
@@ -359,3 +386,5 @@ void ShowExternalLoadMenu(IOWA& d, const ExternalLoadMenuCommands& commands, Act
     frmEarthLdParms menu(d, commands, parent);
     ShowModal(&menu, opener);
 }
+
+#include "frmEarthLdParms.moc"

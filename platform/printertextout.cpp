@@ -1,6 +1,7 @@
 #include "platform/printertextout.h"
 
 #include <QFileInfo>
+#include <QGlyphRun>
 #include <QPageLayout>
 #include <QPen>
 #include <QWidget>
@@ -20,22 +21,20 @@ PrinterTextOut::PrinterTextOut(const Printer& printer)
       printerName_(printer.name),
       layout_(printer.page.isValid() ? printer.page : QPageSize(QPageSize::Letter), QPageLayout::Portrait,
               QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch),
-      measure_(&measureBuffer_),
-      metrics_(QFont())
+      measure_(&measureBuffer_)
 {
     Setup(measure_);
-    FontChanged();
+    Measure();
 }
 
 PrinterTextOut::PrinterTextOut(const PdfFile& pdf)
     : toPrinter_(false),
       pdfPath_(pdf.path),
       layout_(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch),
-      measure_(&measureBuffer_),
-      metrics_(QFont())
+      measure_(&measureBuffer_)
 {
     Setup(measure_);
-    FontChanged();
+    Measure();
 }
 
 PrinterTextOut::~PrinterTextOut()
@@ -54,18 +53,22 @@ void PrinterTextOut::Setup(QPdfWriter& writer) const
 
 int PrinterTextOut::Resolution() const { return measure_.resolution(); }
 
-double PrinterTextOut::ScaleWidth() const { return measure_.width(); }
-double PrinterTextOut::PageHeight() const { return measure_.height(); }
-double PrinterTextOut::AverageCharWidth() const { return metrics_.averageCharWidth(); }
-double PrinterTextOut::LineHeight() const { return metrics_.height(); }
-double PrinterTextOut::TextWidth(const QString& text) const { return metrics_.horizontalAdvance(text); }
-
-void PrinterTextOut::FontChanged()
+void PrinterTextOut::Measure()
 {
-    font_ = CurrentFont();
-    metrics_ = QFontMetricsF(font_, &measure_);
-    if (state_ == State::Printing) painter_.setFont(font_);
+    scaleWidth_ = measure_.width();
+    pageHeight_ = measure_.height();
+    FontChanged();
 }
+
+double PrinterTextOut::ScaleWidth() const { return scaleWidth_; }
+double PrinterTextOut::PageHeight() const { return pageHeight_; }
+double PrinterTextOut::AverageCharWidth() const { return font_->AverageCharWidth(); }
+double PrinterTextOut::LineHeight() const { return font_->Height(); }
+double PrinterTextOut::TextWidth(const QString& text) const { return font_->Width(text); }
+
+// The writer of the document and the one that measures have the same
+// resolution, so the fonts resolved for the one serve the other.
+void PrinterTextOut::FontChanged() { font_ = &fonts_.Get(FontName(), FontSize(), FontBold()); }
 
 QString PrinterTextOut::PrinterLabel() const
 {
@@ -112,7 +115,6 @@ bool PrinterTextOut::EnsureJob()
         Fail(QStringLiteral("The print job could not be begun on %1; nothing was printed.").arg(PrinterLabel()));
         return false;
     }
-    painter_.setFont(font_);
     state_ = State::Printing;
     sheets_ = 1;
     return true;
@@ -120,6 +122,7 @@ bool PrinterTextOut::EnsureJob()
 
 void PrinterTextOut::Discard()
 {
+    ink_ = Ink();
     if (painter_.isActive()) painter_.end();
     writer_.reset();
     pages_.reset();
@@ -145,6 +148,7 @@ bool PrinterTextOut::StartNextSheet() { return writer_->newPage(); }
 void PrinterTextOut::BeginNewPage()
 {
     if (!EnsureJob()) return;
+    PutInk();
     if (!StartNextSheet()) {
         AbortJob(QStringLiteral("Page %1 could not be started on %2; the print job was cancelled and nothing of it "
                                 "was printed.")
@@ -155,27 +159,70 @@ void PrinterTextOut::BeginNewPage()
     ++sheets_;
 }
 
-void PrinterTextOut::DrawText(double x, double y, const QString& text)
+void PrinterTextOut::Gather(const QColor& color, const QRawFont* font)
 {
-    if (!EnsureJob()) return;
-    painter_.setPen(ForeColor());
-    painter_.drawText(QPointF(x, y + metrics_.ascent()), text);
+    const bool empty = ink_.fills.isEmpty() && ink_.glyphs.isEmpty();
+    if (!empty && (ink_.color != color || (font && !ink_.glyphs.isEmpty() && !(ink_.font == *font)))) PutInk();
+    ink_.color = color;
+    if (font) ink_.font = *font;
 }
 
-void PrinterTextOut::DrawColumnBar(double x, double y, const QString& bar)
+double PrinterTextOut::DrawText(double x, double y, const QString& text)
 {
-    if (!EnsureJob()) return;
-    // The stroke fills the whole height of its line, so the bars of
-    // successive lines join into one rule. The mark is still drawn, for
-    // readers of the text.
-    const QRectF ink = metrics_.tightBoundingRect(bar);
-    painter_.fillRect(QRectF(x + ink.left(), y, ink.width(), LineHeight()), ForeColor());
-    DrawText(x, y, bar);
+    const ShapedText& shaped = font_->Shaped(text);
+    if (!EnsureJob()) return shaped.width;
+    const QPointF at(x, y);
+    for (const QGlyphRun& run : shaped.runs) {
+        const QRawFont font = run.rawFont();
+        Gather(ForeColor(), &font);
+        ink_.glyphs += run.glyphIndexes();
+        for (const QPointF& position : run.positions()) ink_.positions.push_back(at + position);
+    }
+    return shaped.width;
+}
+
+double PrinterTextOut::DrawColumnBar(double x, double y, const QString& bar)
+{
+    if (EnsureJob()) {
+        // The stroke fills the whole height of its line, so the bars of
+        // successive lines join into one rule. The mark is still drawn, for
+        // readers of the text.
+        const QRectF ink = font_->TightInk(bar);
+        Gather(ForeColor(), nullptr);
+        ink_.fills.push_back(QRectF(x + ink.left(), y, ink.width(), LineHeight()));
+    }
+    return DrawText(x, y, bar);
+}
+
+void PrinterTextOut::PutInk()
+{
+    if (ink_.fills.isEmpty() && ink_.glyphs.isEmpty()) return;
+    painter_.save();
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(ink_.color);
+    // A fill for each bar, as each was always filled: a reader that smooths
+    // edges shows bars filled together otherwise where they meet.
+    for (const QRectF& rect : std::as_const(ink_.fills)) painter_.drawRect(rect);
+    if (!ink_.glyphs.isEmpty()) {
+        QGlyphRun run;
+        run.setRawFont(ink_.font);
+        run.setGlyphIndexes(ink_.glyphs);
+        run.setPositions(ink_.positions);
+        painter_.setBrush(Qt::NoBrush);
+        painter_.setPen(ink_.color);
+        painter_.drawGlyphRun(QPointF(), run);
+    }
+    painter_.restore();
+    ink_.fills.clear();
+    ink_.glyphs.clear();
+    ink_.positions.clear();
 }
 
 void PrinterTextOut::DrawLine(double x1, double y1, double x2, double y2)
 {
     if (!EnsureJob()) return;
+    // What was drawn before the line stays beneath it.
+    PutInk();
     painter_.setPen(QPen(ForeColor(), DrawWidth(), Qt::SolidLine, Qt::FlatCap));
     painter_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
 }
@@ -185,6 +232,7 @@ bool PrinterTextOut::PrintForm(QWidget& form)
     // A page of its own: after output of a document begun, a new sheet.
     if (state_ == State::Printing) BeginNewPage();
     if (EnsureJob()) {
+        PutInk();
         const double dpi = form.logicalDpiX() > 0 ? form.logicalDpiX() : 96.0;
         double scale = Resolution() / dpi;
         const QSizeF size = QSizeF(form.size()) * scale;
@@ -251,6 +299,7 @@ bool PrinterTextOut::EndDoc()
     if (state_ == State::Printing) {
         const QString label = PrinterLabel();
         QString why;
+        PutInk();
         if (!painter_.end()) {
             Discard();
             Fail(QStringLiteral("The print job for %1 could not be finished; nothing was printed.").arg(label));

@@ -20,16 +20,19 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QFile>
-#include <QFont>
-#include <QFontMetricsF>
+#include <QColor>
+#include <QList>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRawFont>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <vector>
 
+#include "platform/fonts.h"
 #include "platform/printsystem.h"
 #include "platform/textout.h"
 
@@ -96,9 +99,9 @@ public:
     QStringList PdfFiles() const { return pdfFiles_; }
 
 protected:
-    void DrawText(double x, double y, const QString& text) override;
+    double DrawText(double x, double y, const QString& text) override;
     void DrawLine(double x1, double y1, double x2, double y2) override;
-    void DrawColumnBar(double x, double y, const QString& bar) override;
+    double DrawColumnBar(double x, double y, const QString& bar) override;
     void BeginNewPage() override;
     void FontChanged() override;
 
@@ -109,6 +112,8 @@ private:
     enum class State { Idle, Printing, Failed };
 
     void Setup(QPdfWriter& writer) const;
+    // The printable area and the first font, measured once.
+    void Measure();
     bool EnsureJob();
     void Fail(const QString& sentence);
     void AbortJob(const QString& sentence);
@@ -117,6 +122,7 @@ private:
     bool HandOver(const QByteArray& bytes, int pages);
     QString DocumentPath() const;
     QString PrinterLabel() const;
+    void PutInk();
 
     const bool toPrinter_;
     QString printerName_;
@@ -140,6 +146,25 @@ private:
     int sheets_ = 0;
     QStringList pdfFiles_;
     QString currentFile_;
-    QFont font_;
-    QFontMetricsF metrics_;
+    double scaleWidth_ = 0;
+    double pageHeight_ = 0;
+    DeviceFonts fonts_{&measure_};
+    DeviceFont* font_ = nullptr;  // the current font
+
+    // The ink of the page drawn since the last change of colour or font,
+    // gathered and put on the page in two calls (PutInk): the strokes of the
+    // column bars, then the glyphs of the texts. The texts keep their order,
+    // and the page holds them in a few text objects instead of one for
+    // every item.
+    struct Ink {
+        QColor color;
+        QList<QRectF> fills;
+        QRawFont font;
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+    };
+    // Makes the ink gathered so far of color (and font, for glyphs); ink of
+    // another goes onto the page first.
+    void Gather(const QColor& color, const QRawFont* font);
+    Ink ink_;
 };

@@ -1,35 +1,32 @@
 #include "platform/textout.h"
 
-#include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 
-#include "platform/fonts.h"
-
 template <typename Draw>
-void TextOut::PrintItem(const QString& shown, Draw draw)
+void TextOut::PrintItem(Draw draw)
 {
     // An item whose line would run below the drawing area goes to a new page.
     if (y_ > 0 && y_ + LineHeight() > PageHeight()) NextPage();
     EjectIfPending();
     NoteRow();
-    draw(x_, y_);
-    x_ += TextWidth(shown);
+    x_ += draw(x_, y_);
 }
 
 void TextOut::Print(const QString& text)
 {
     if (text.isEmpty()) return;
-    const QString shown = IsSymbolFace(face_) ? SymbolText(text) : text;
-    PrintItem(shown, [&](double x, double y) { DrawText(x, y, shown); });
+    const QString shown = symbol_ ? SymbolText(text) : text;
+    PrintItem([&](double x, double y) { return DrawText(x, y, shown); });
 }
 
 void TextOut::ColumnBar()
 {
-    const QString bar = QStringLiteral("|");
-    const QString shown = IsSymbolFace(face_) ? SymbolText(bar) : bar;
-    PrintItem(shown, [&](double x, double y) { DrawColumnBar(x, y, shown); });
+    static const QString bar = QStringLiteral("|");
+    const QString shown = symbol_ ? SymbolText(bar) : bar;
+    PrintItem([&](double x, double y) { return DrawColumnBar(x, y, shown); });
 }
 
 void TextOut::Tab(int column)
@@ -106,6 +103,7 @@ int TextOut::LineAt(double y) const
 void TextOut::SetFontName(const QString& face)
 {
     face_ = face;
+    symbol_ = IsSymbolFace(face);
     FontChanged();
 }
 
@@ -147,8 +145,6 @@ void TextOut::Cls()
     StartPage();
 }
 
-QFont TextOut::CurrentFont() const { return MakeFont(face_, points_, bold_); }
-
 // ---------------------------------------------------------------------------
 
 RecordingTextOut::RecordingTextOut(double scaleWidth, double pageHeight)
@@ -160,7 +156,7 @@ double RecordingTextOut::AverageCharWidth() const { return FontSize() * 0.75; }
 double RecordingTextOut::LineHeight() const { return FontSize() * 1.5; }
 double RecordingTextOut::TextWidth(const QString& text) const { return text.size() * AverageCharWidth(); }
 
-void RecordingTextOut::DrawText(double x, double y, const QString& text)
+double RecordingTextOut::DrawText(double x, double y, const QString& text)
 {
     Item item;
     item.page = Page();
@@ -174,12 +170,14 @@ void RecordingTextOut::DrawText(double x, double y, const QString& text)
     item.bold = FontBold();
     item.color = ForeColor();
     items.push_back(item);
+    return TextWidth(text);
 }
 
-void RecordingTextOut::DrawColumnBar(double x, double y, const QString& bar)
+double RecordingTextOut::DrawColumnBar(double x, double y, const QString& bar)
 {
-    DrawText(x, y, bar);
+    const double width = DrawText(x, y, bar);
     items.back().bar = true;
+    return width;
 }
 
 void RecordingTextOut::DrawLine(double x1, double y1, double x2, double y2)
@@ -224,60 +222,74 @@ ScreenTextOut::ScreenTextOut(int width, int height, const QColor& background)
     : image_(width, height, QImage::Format_ARGB32_Premultiplied), background_(background)
 {
     image_.fill(background_);
+    FontChanged();
 }
 
-double ScreenTextOut::AverageCharWidth() const
+const QImage& ScreenTextOut::Image() const
 {
-    const QFontMetricsF metrics(CurrentFont(), &image_);
-    if (columnSample_.isEmpty()) return metrics.averageCharWidth();
-    return metrics.horizontalAdvance(columnSample_) / columnSample_.size();
+    if (painter_.isActive()) painter_.end();
+    return image_;
 }
 
-// Whole pixels, so that the rows of a table stand evenly apart.
-double ScreenTextOut::LineHeight() const { return std::ceil(QFontMetricsF(CurrentFont(), &image_).height()); }
-
-double ScreenTextOut::TextWidth(const QString& text) const
+void ScreenTextOut::SetColumnSample(const QString& sample)
 {
-    return QFontMetricsF(CurrentFont(), &image_).horizontalAdvance(text);
+    columnSample_ = sample;
+    FontChanged();
+}
+
+void ScreenTextOut::FontChanged()
+{
+    font_ = &fonts_.Get(FontName(), FontSize(), FontBold());
+    columnWidth_ =
+        columnSample_.isEmpty() ? font_->AverageCharWidth() : font_->Width(columnSample_) / columnSample_.size();
+    // Whole pixels, so that the rows of a table stand evenly apart.
+    lineHeight_ = std::ceil(font_->Height());
+}
+
+QPainter& ScreenTextOut::Painter()
+{
+    if (!painter_.isActive()) painter_.begin(&image_);
+    return painter_;
+}
+
+void ScreenTextOut::Drawn()
+{
+    if (Changed) Changed();
 }
 
 void ScreenTextOut::Cls()
 {
+    if (painter_.isActive()) painter_.end();
     image_.fill(background_);
     TextOut::Cls();
-    if (Changed) Changed();
+    Drawn();
 }
 
-void ScreenTextOut::DrawText(double x, double y, const QString& text)
+double ScreenTextOut::DrawText(double x, double y, const QString& text)
 {
-    QPainter painter(&image_);
-    painter.setFont(CurrentFont());
+    const ShapedText& shaped = font_->Shaped(text);
+    QPainter& painter = Painter();
     painter.setPen(ForeColor());
-    const QFontMetricsF metrics(CurrentFont(), &image_);
-    painter.drawText(QPointF(x, y + metrics.ascent()), text);
-    painter.end();
-    if (Changed) Changed();
+    for (const QGlyphRun& run : shaped.runs) painter.drawGlyphRun(QPointF(x, y), run);
+    Drawn();
+    return shaped.width;
 }
 
-void ScreenTextOut::DrawColumnBar(double x, double y, const QString& bar)
+double ScreenTextOut::DrawColumnBar(double x, double y, const QString& bar)
 {
     // The stroke of the mark, drawn the whole height of the line, and the
     // mark itself over it.
-    const QFontMetricsF metrics(CurrentFont(), &image_);
-    const QRectF ink = metrics.tightBoundingRect(bar);
-    QPainter painter(&image_);
-    painter.fillRect(QRectF(x + ink.left(), y, ink.width(), LineHeight()), ForeColor());
-    painter.end();
-    DrawText(x, y, bar);
+    const QRectF ink = font_->TightInk(bar);
+    Painter().fillRect(QRectF(x + ink.left(), y, ink.width(), LineHeight()), ForeColor());
+    return DrawText(x, y, bar);
 }
 
 void ScreenTextOut::DrawLine(double x1, double y1, double x2, double y2)
 {
-    QPainter painter(&image_);
+    QPainter& painter = Painter();
     painter.setPen(QPen(ForeColor(), DrawWidth()));
     painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
-    painter.end();
-    if (Changed) Changed();
+    Drawn();
 }
 
 TextSurface::TextSurface(QWidget* parent, int width, int height, const QColor& background)

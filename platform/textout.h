@@ -19,11 +19,14 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QString>
 #include <QWidget>
 #include <functional>
 #include <limits>
 #include <vector>
+
+#include "platform/fonts.h"
 
 class TextOut {
 public:
@@ -83,18 +86,21 @@ public:
 
 protected:
     // Draw the text with its top left corner at (x, y), in the current font
-    // and colour. For the "Symbol" face the text is already translated.
-    virtual void DrawText(double x, double y, const QString& text) = 0;
+    // and colour, and return its width (TextWidth). For the "Symbol" face the
+    // text is already translated.
+    virtual double DrawText(double x, double y, const QString& text) = 0;
     virtual void DrawLine(double x1, double y1, double x2, double y2) = 0;
     // Draw a column bar whose mark is bar (the text "|" as shown in the
-    // current face) with the top left corner of its line at (x, y).
-    virtual void DrawColumnBar(double x, double y, const QString& bar) = 0;
+    // current face) with the top left corner of its line at (x, y), and
+    // return the mark's width.
+    virtual double DrawColumnBar(double x, double y, const QString& bar) = 0;
     // A new page begins (the printer ejects the current one).
     virtual void BeginNewPage() {}
+    // The face, size or boldness has changed: a backend resolves the font
+    // and its measures here, once, for the output that follows.
     virtual void FontChanged() {}
 
     void ResetPageNumber() { page_ = 1; }
-    QFont CurrentFont() const;
 
     // Line of the current page on which the print position stands (0 first).
     // It follows the print position: EndLine goes one line on, and a move of
@@ -103,9 +109,9 @@ protected:
     int line_ = 0;
 
 private:
-    // Prints at the print position through draw, moving past shown.
+    // Prints at the print position through draw, moving past what it drew.
     template <typename Draw>
-    void PrintItem(const QString& shown, Draw draw);
+    void PrintItem(Draw draw);
     void StartPage();
     void NextPage();
     void EjectIfPending();
@@ -123,6 +129,7 @@ private:
     double x_ = 0;
     double y_ = 0;
     QString face_ = QStringLiteral("MS Sans Serif");
+    bool symbol_ = false;  // the "Symbol" face
     double points_ = 8.25;
     bool bold_ = false;
     QColor color_ = Qt::black;
@@ -177,9 +184,9 @@ public:
     const Item* Find(const QString& text) const;
 
 protected:
-    void DrawText(double x, double y, const QString& text) override;
+    double DrawText(double x, double y, const QString& text) override;
     void DrawLine(double x1, double y1, double x2, double y2) override;
-    void DrawColumnBar(double x, double y, const QString& bar) override;
+    double DrawColumnBar(double x, double y, const QString& bar) override;
     void BeginNewPage() override;
 
 private:
@@ -193,7 +200,8 @@ class ScreenTextOut : public TextOut {
 public:
     ScreenTextOut(int width, int height, const QColor& background);
 
-    const QImage& Image() const { return image_; }
+    // The drawing so far.
+    const QImage& Image() const;
     QColor Background() const { return background_; }
 
     // Called after every change of the drawing (the surface repaints).
@@ -202,23 +210,33 @@ public:
     // The characters whose average advance is the width of a character
     // column; empty (the default) takes the average character width of the
     // current font.
-    void SetColumnSample(const QString& sample) { columnSample_ = sample; }
+    void SetColumnSample(const QString& sample);
 
     double ScaleWidth() const override { return image_.width(); }
-    double AverageCharWidth() const override;
-    double LineHeight() const override;
-    double TextWidth(const QString& text) const override;
+    double AverageCharWidth() const override { return columnWidth_; }
+    double LineHeight() const override { return lineHeight_; }
+    double TextWidth(const QString& text) const override { return font_->Width(text); }
     void Cls() override;
 
 protected:
-    void DrawText(double x, double y, const QString& text) override;
+    double DrawText(double x, double y, const QString& text) override;
     void DrawLine(double x1, double y1, double x2, double y2) override;
-    void DrawColumnBar(double x, double y, const QString& bar) override;
+    double DrawColumnBar(double x, double y, const QString& bar) override;
+    void FontChanged() override;
 
 private:
+    QPainter& Painter();
+    void Drawn();
+
     QImage image_;
     QColor background_;
     QString columnSample_;
+    DeviceFonts fonts_{&image_};
+    DeviceFont* font_ = nullptr;  // the current font
+    double columnWidth_ = 0;
+    double lineHeight_ = 0;
+    // Open while drawing goes on; it ends whenever the image is looked at.
+    mutable QPainter painter_;
 };
 
 // A widget that shows a ScreenTextOut's drawing and repaints it as needed.

@@ -69,6 +69,9 @@ void VerifyLayout(QWidget* dlg, int pipeDir)
     QCOMPARE(picture->pixmap().cacheKey(), holder->pixmap().cacheKey());
     QCOMPARE(picture->pos(), QPoint(8, 8));
     QCOMPARE(picture->pixmap().size(), QSize(576, 720));
+    // Held as the 8-bit image the plan is, not as a screen pixmap four times
+    // its size.
+    for (const char* name : {"imgPipeNS", "imgPipeEW"}) QCOMPARE(Child<QLabel>(dlg, name)->pixmap().depth(), 8);
     const QColor fill = pipeDir == 2 ? QColor(Qt::white) : QColor(192, 192, 192);
     for (int k = 2; k <= 4; ++k) {
         auto* unit = Child<QLabel>(dlg, QString("lblUnitsOfDEL_%1").arg(k));

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "design/iowa.h"
+#include "design/startvalues.h"
 #include "iowa/frmIowaMain.h"
 #include "iowa/prefs.h"
 #include "loads/frmEarthLdParms.h"
@@ -231,6 +232,7 @@ private slots:
     void longValuesShowWhole();
     void rowButtonsAreNeverDefault_data();
     void rowButtonsAreNeverDefault();
+    void openingsDrawWithOnePalette();
 
 private:
     // The main screen after the start-up, the disclaimer acknowledged.
@@ -998,6 +1000,31 @@ void ExternalLoadMenuTest::rowButtonsAreNeverDefault()
     QCOMPARE(over, how == "File menu" ? QString("mnuFile") : QString("frmELoadInfo"));
     QCOMPARE(before, QStringList());
     QCOMPARE(whileOver, QStringList());
+}
+
+// The style keeps a picture of each button it draws, named by the button's
+// palette. Every opening of the menu draws its buttons with one palette, so
+// the pictures of the first opening serve the others; a palette of each
+// menu's own made every opening draw and keep them anew, and the program grew
+// by some 2.5 KB an opening. The client stays as grey as the main screen's.
+void ExternalLoadMenuTest::openingsDrawWithOnePalette()
+{
+    IOWA d{};
+    LoadDefaultOptions(d);
+    SetStartValues(d);
+    ProbeMain main(d);
+    const QColor grey = Child(&main, "client")->palette().color(QPalette::Window);
+    QList<qint64> keys;
+    for (int opening = 0; opening < 3; ++opening) {
+        frmEarthLdParms menu(d, {});
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        for (QPushButton* button : menu.findChildren<QPushButton*>()) keys << button->palette().cacheKey();
+        QCOMPARE(Child(&menu, "client")->palette().color(QPalette::Window), grey);
+        QCOMPARE(menu.btnCalcIowa->palette().color(QPalette::Window), grey);
+    }
+    QCOMPARE(keys.size(), 27);
+    QCOMPARE(QSet<qint64>(keys.begin(), keys.end()).size(), 1);
 }
 
 QTEST_MAIN(ExternalLoadMenuTest)
