@@ -265,7 +265,7 @@ void frmIowaMain::BeddingKRow()
 
 void frmIowaMain::PipeStiffnessRow()
 {
-    ChoosePipeStiffness(d_, pipeStiffBoxText_, this, this);
+    ChoosePipeStiffness(d_, this, this);
     ShowPipeStiffness();
 }
 

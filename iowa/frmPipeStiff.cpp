@@ -69,6 +69,14 @@ protected:
     }
 };
 
+// What the box shows when the dialog next opens in this run; empty before
+// the first opening.
+QString& NextBoxText()
+{
+    static QString text;
+    return text;
+}
+
 QString Units(int unit) { return unit == LoadUnitKPa ? QStringLiteral("kPa") : QStringLiteral("psi"); }
 
 }  // namespace
@@ -256,12 +264,14 @@ void frmPipeStiff::ContinueClick()
     if (StorePressure(d_, d_.Opt(OptPSUnits), Entry(), d_.PipeStiffness)) CloseForm();
 }
 
-void ChoosePipeStiffness(IOWA& d, QString& boxText, QWidget* owner, Activatable* opener)
+void ChoosePipeStiffness(IOWA& d, QWidget* owner, Activatable* opener)
 {
     {
-        frmPipeStiff form(d, boxText, owner);
+        frmPipeStiff form(d, NextBoxText(), owner);
         ShowModal(&form, opener);
     }
     const float shown = d.PipeStiffness * TableEntry(d.LoadUnitFactor, d.Opt(OptPSUnits));
-    boxText = ToQString(FormatPattern(shown, 0));
+    NextBoxText() = ToQString(FormatPattern(shown, 0));
 }
+
+void StartPipeStiffnessRun() { NextBoxText().clear(); }
