@@ -141,9 +141,8 @@ frmPipeStiff::frmPipeStiff(IOWA& d, const QString& boxText, QWidget* parent)
     lblFiveHundred->setWordWrap(true);
     cboFiveHundred = makeList(QStringLiteral("cboFiveHundred"), 2700, PSFiveHundred);
 
-    Frame1 = new QGroupBox(QStringLiteral("Show Pipe Stiffness Units In:"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    PlaceTwips(Frame1, RightLeft, 840, RightWidth, 1020);
+    Frame1 = MakeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Show Pipe Stiffness Units In:"), RightLeft, 840,
+                       RightWidth, 1020);
     optEnglish = MakeOption(Frame1, QStringLiteral("optEnglish"), QStringLiteral("psi"), 240, 330, 1200, 285);
     optMetric = MakeOption(Frame1, QStringLiteral("optMetric"), QStringLiteral("kPa"), 240, 630, 1200, 285);
 

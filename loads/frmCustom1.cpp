@@ -120,9 +120,8 @@ frmCustom1::frmCustom1(IOWA& d, QWidget* parent)
     LabelStyle title;
     title.align = Qt::AlignLeft | Qt::AlignTop;
     title.wordWrap = true;
-    auto* pipeFrame = new QGroupBox(this);
-    pipeFrame->setObjectName(QStringLiteral("fraPipeDir"));
-    PlaceTwips(pipeFrame, PipeFrameLeft, FrameTop, PipeFrameWidth, FrameHeight);
+    auto* pipeFrame =
+        MakeFrame(this, QStringLiteral("fraPipeDir"), QString(), PipeFrameLeft, FrameTop, PipeFrameWidth, FrameHeight);
     MakeLabel(pipeFrame, QStringLiteral("Label2"), QStringLiteral("Direction of Pipe"), 600, 240,
               PipeFrameWidth - 600 - 30, 495, title);
     optPipeNS = MakeOption(pipeFrame, QStringLiteral("optPipeNS"), QString(), 240, 240, OptionSize, OptionSize);
@@ -130,9 +129,8 @@ frmCustom1::frmCustom1(IOWA& d, QWidget* parent)
     MakeLabel(pipeFrame, QStringLiteral("Image4"), QString(), 120, 600, ArrowSize, ArrowSize)->setPixmap(vertical);
     MakeLabel(pipeFrame, QStringLiteral("Image5"), QString(), 720, 840, ArrowSize, ArrowSize)->setPixmap(horizontal);
 
-    auto* travelFrame = new QGroupBox(this);
-    travelFrame->setObjectName(QStringLiteral("fraTravelDir"));
-    PlaceTwips(travelFrame, TravelFrameLeft, FrameTop, TravelFrameWidth, FrameHeight);
+    auto* travelFrame = MakeFrame(this, QStringLiteral("fraTravelDir"), QString(), TravelFrameLeft, FrameTop,
+                                  TravelFrameWidth, FrameHeight);
     MakeLabel(travelFrame, QStringLiteral("Label1"), QStringLiteral("Direction of Travel"), 600, 240,
               TravelFrameWidth - 600 - 30, 495, title);
     optTravelNS = MakeOption(travelFrame, QStringLiteral("optTravelNS"), QString(), 240, 240, OptionSize, OptionSize);

@@ -118,9 +118,8 @@ void frmLiveMenu::BuildControls()
               Margin, 120, InnerWidth, 900, wrapped);
 
     // The types, the first two apart from the standard loadings and Custom.
-    auto* types = new QGroupBox(QStringLiteral("Type of Live Load"), this);
-    types->setObjectName(QStringLiteral("fraType"));
-    PlaceTwips(types, Margin, FrameTop, TypeWidth, TypeHeight);
+    auto* types = MakeFrame(this, QStringLiteral("fraType"), QStringLiteral("Type of Live Load"), Margin, FrameTop,
+                            TypeWidth, TypeHeight);
     for (int type = 1; type <= 6; ++type) {
         optType[type] = MakeOption(types, QString::fromLatin1(TypeOptions[type].name),
                                    QString::fromLatin1(TypeOptions[type].caption), OptionLeft, TypeTops[type],
@@ -146,17 +145,15 @@ void frmLiveMenu::BuildControls()
                                 FormWidth - Margin - UnitLeft, RowHeight);
     MakeRule(this, QStringLiteral("linRows"), RightLeft, RowRuleTop, RightWidth, 2);
 
-    auto* motion = new QGroupBox(QStringLiteral("Impact Factor"), this);
-    motion->setObjectName(QStringLiteral("fraMotion"));
-    PlaceTwips(motion, RightLeft, SmallFrameTop, SmallFrameWidth, SmallFrameHeight);
+    auto* motion = MakeFrame(this, QStringLiteral("fraMotion"), QStringLiteral("Impact Factor"), RightLeft,
+                             SmallFrameTop, SmallFrameWidth, SmallFrameHeight);
     optMoving = MakeOption(motion, QStringLiteral("optMoving"), QStringLiteral("Moving Load"), 180, 390,
                            SmallFrameWidth - 300, OptionHeight);
     optStatic = MakeOption(motion, QStringLiteral("optStatic"), QStringLiteral("Static Load"), 180, 780,
                            SmallFrameWidth - 300, OptionHeight);
 
-    auto* units = new QGroupBox(QStringLiteral("Load Units"), this);
-    units->setObjectName(QStringLiteral("fraUnits"));
-    PlaceTwips(units, UnitsFrameLeft, SmallFrameTop, SmallFrameWidth, SmallFrameHeight);
+    auto* units = MakeFrame(this, QStringLiteral("fraUnits"), QStringLiteral("Load Units"), UnitsFrameLeft,
+                            SmallFrameTop, SmallFrameWidth, SmallFrameHeight);
     for (int code = 1; code <= 3; ++code) {
         optUnit[code] =
             MakeOption(units, QString::fromLatin1(UnitOptions[code].name),

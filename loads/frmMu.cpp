@@ -102,9 +102,8 @@ frmMu::frmMu(IOWA& d, QWidget* parent)
     MakeLabel(this, QStringLiteral("Label12"), QStringLiteral("Your Values"), MaterialLeft, Row9Top, MaterialWidth,
               RowHeight);
 
-    auto* units = new QGroupBox(QStringLiteral("Show Weight of Backfill As:"), this);
-    units->setObjectName(QStringLiteral("fraUnits"));
-    PlaceTwips(units, 240, FrameTop, 3480, 1020);
+    auto* units = MakeFrame(this, QStringLiteral("fraUnits"), QStringLiteral("Show Weight of Backfill As:"), 240,
+                            FrameTop, 3480, 1020);
     optEnglish = MakeOption(units, QStringLiteral("optEnglish"), QStringLiteral("Lb / Ft ^ 3"), 240, 300, 1500, 270);
     optMetric = MakeOption(units, QStringLiteral("optMetric"), QStringLiteral("kg / m ^ 3"), 240, 630, 1500, 270);
 
