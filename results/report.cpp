@@ -83,7 +83,7 @@ private:
         dialog_->setObjectName(QStringLiteral("dlgPrintProgress"));
         dialog_->setWindowTitle(kTitle);
         dialog_->setWindowModality(Qt::ApplicationModal);
-        dialog_->setFont(MakeFont(QStringLiteral("MS Sans Serif"), 8.25, false));
+        dialog_->setFont(FormFont(false));
         dialog_->setFixedSize(TwipsToPixels(4800), TwipsToPixels(1620));
         lblProgress_ = MakeLabel(dialog_.get(), QStringLiteral("lblProgress"), QString(), 240, 120, 4320, 375);
         barProgress_ = new QProgressBar(dialog_.get());
