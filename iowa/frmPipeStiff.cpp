@@ -105,11 +105,10 @@ frmPipeStiff::frmPipeStiff(IOWA& d, const QString& boxText, QWidget* parent)
              ShowPipeStiffHelp, parent),
       d_(d)
 {
-    Label1 = MakeLabel(this, QStringLiteral("Label1"),
-                       QStringLiteral("To enter a value, SELECT a stiffness from a pull down list or TYPE IN a "
-                                      "stiffness.  Then, CLICK ON Continue or PRESS Enter.  PRESS F1 for Help."),
-                       Margin, 120, FormWidth - 2 * Margin, 450, Qt::AlignCenter);
-    Label1->setWordWrap(true);
+    Label1 = Instructions(QStringLiteral("Label1"),
+                          QStringLiteral("To enter a value, SELECT a stiffness from a pull down list or TYPE IN a "
+                                         "stiffness.  Then, CLICK ON Continue or PRESS Enter.  PRESS F1 for Help."),
+                          Margin, 450);
 
     // The row texts line up by their blanks, so the lists use a face whose
     // characters are all of one width.

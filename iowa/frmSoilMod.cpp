@@ -70,9 +70,9 @@ frmSoilMod::frmSoilMod(IOWA& d, QWidget* parent)
              ShowSoilModHelp, parent),
       d_(d)
 {
-    Label1 = MakeLabel(this, QStringLiteral("Label1"),
-                       QStringLiteral("Enter a value and CLICK ON Continue or PRESS Enter.  PRESS F1 for Help."),
-                       Margin, 120, FormWidth - 2 * Margin, 285, Qt::AlignCenter);
+    Label1 = Instructions(QStringLiteral("Label1"),
+                          QStringLiteral("Enter a value and CLICK ON Continue or PRESS Enter.  PRESS F1 for Help."),
+                          Margin, 285);
     lblTable = MakeLabel(this, QStringLiteral("lblTable"), QString(), ClassRight, TableTop, TableRight - ClassRight,
                          HeadingBottom - TableTop, Qt::AlignCenter);
     MakeLabel(this, QStringLiteral("Label3"), QStringLiteral("Soil Class"), TableLeft + CellPad, HeadingBottom,

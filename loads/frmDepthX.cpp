@@ -47,9 +47,9 @@ frmDepthX::frmDepthX(IOWA& d, QWidget* parent)
              parent),
       d_(d)
 {
-    MakeLabel(this, QStringLiteral("Label1"),
-              QStringLiteral("Enter values and then CLICK ON Continue or PRESS Enter.  PRESS F1 for Help."), Margin,
-              120, FormWidth - 2 * Margin, 300, Qt::AlignCenter);
+    Instructions(QStringLiteral("Label1"),
+                 QStringLiteral("Enter values and then CLICK ON Continue or PRESS Enter.  PRESS F1 for Help."), Margin,
+                 300);
     lblDepthXTitle = MakeLabel(this, QStringLiteral("lblDepthXTitle"), QString(), Margin, 600, FormWidth - 2 * Margin,
                                300, Qt::AlignCenter);
 

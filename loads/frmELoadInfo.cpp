@@ -38,11 +38,11 @@ frmELoadInfo::frmELoadInfo(IOWA& d, QWidget* parent)
              ShowELoadInfoHelp, parent),
       d_(d)
 {
-    Label3 = MakeLabel(this, QStringLiteral("Label3"),
-                       QStringLiteral("SELECT options (and, if requested, TYPE IN data) and then CLICK ON Continue or "
-                                      "PRESS Enter.  PRESS F1 for Help."),
-                       Margin, 120, InnerWidth, 480, Qt::AlignCenter);
-    Label3->setWordWrap(true);
+    Label3 =
+        Instructions(QStringLiteral("Label3"),
+                     QStringLiteral("SELECT options (and, if requested, TYPE IN data) and then CLICK ON Continue or "
+                                    "PRESS Enter.  PRESS F1 for Help."),
+                     Margin, 480);
 
     auto* condition = MakeFrame(this, QStringLiteral("fraCondition"), QStringLiteral("External Load Condition"), Margin,
                                 ConditionTop, InnerWidth, 660);

@@ -107,15 +107,13 @@ frmLiveMenu::frmLiveMenu(IOWA& d, QWidget* parent, CustomLoadScreen customScreen
 
 void frmLiveMenu::BuildControls()
 {
-    LabelStyle wrapped;
-    wrapped.align = Qt::AlignCenter;
-    wrapped.wordWrap = true;
-    MakeLabel(this, QStringLiteral("Label1"),
-              QStringLiteral("SELECT options and enter requested data.  CLICK ON 'Cancel Live Load' to use only the "
-                             "Dead Load for calculations.  CLICK ON 'Add Live Load' to add a Live Load to the Dead "
-                             "Load for calculations.  CLICK ON 'Change Impact Factor' to enter Impact Factor values.  "
-                             "PRESS F1 for Help."),
-              Margin, 120, InnerWidth, 900, wrapped);
+    Instructions(
+        QStringLiteral("Label1"),
+        QStringLiteral("SELECT options and enter requested data.  CLICK ON 'Cancel Live Load' to use only the "
+                       "Dead Load for calculations.  CLICK ON 'Add Live Load' to add a Live Load to the Dead "
+                       "Load for calculations.  CLICK ON 'Change Impact Factor' to enter Impact Factor values.  "
+                       "PRESS F1 for Help."),
+        Margin, 900);
 
     // The types, the first two apart from the standard loadings and Custom.
     auto* types = MakeFrame(this, QStringLiteral("fraType"), QStringLiteral("Type of Live Load"), Margin, FrameTop,

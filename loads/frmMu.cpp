@@ -63,11 +63,9 @@ frmMu::frmMu(IOWA& d, QWidget* parent)
              parent),
       d_(d)
 {
-    auto* Label13 =
-        MakeLabel(this, QStringLiteral("Label13"),
-                  QStringLiteral("SELECT options and then CLICK ON Continue or PRESS Enter.  PRESS F1 for Help."), 120,
-                  120, ClientWidth - 240, 480, Qt::AlignCenter);
-    Label13->setWordWrap(true);
+    Instructions(QStringLiteral("Label13"),
+                 QStringLiteral("SELECT options and then CLICK ON Continue or PRESS Enter.  PRESS F1 for Help."), 120,
+                 480);
 
     lblUnitsOfWtNP2 = MakeLabel(this, QStringLiteral("lblUnitsOfWtNP2"), QString(), WtLeft, HeadingTop, WtWidth, 255,
                                 Qt::AlignCenter);
