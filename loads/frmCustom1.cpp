@@ -239,15 +239,19 @@ void frmCustom1::TravelClick(int travelDir)
 NumberBox frmCustom1::LoadBox(int k) const
 {
     const int unit = d_.Opt(OptWheelUnits);
-    return ScaledBox(txtDLL[k], QString::fromLatin1(WheelWhat), QString::fromLatin1(WheelTitle),
-                     ToQString(TableEntry(d_.WheelUnitName, unit)), TableEntry(d_.WheelUnitFactor, unit));
+    NumberBox load = ScaledBox(txtDLL[k], QString::fromLatin1(WheelWhat), QString::fromLatin1(WheelTitle),
+                               ToQString(TableEntry(d_.WheelUnitName, unit)), TableEntry(d_.WheelUnitFactor, unit));
+    load.negative = QStringLiteral("The Wheel Load must be a non-negative value");
+    return load;
 }
 
 NumberBox frmCustom1::SpacingBox(int k) const
 {
     const int unit = d_.Opt(OptDepthUnits);
-    return ScaledBox(txtDEL[k], QString::fromLatin1(DistanceWhat), QString::fromLatin1(DistanceTitle),
-                     ToQString(TableEntry(d_.DepthUnitName, unit)), TableEntry(d_.DepthUnitFactor, unit));
+    NumberBox spacing = ScaledBox(txtDEL[k], QString::fromLatin1(DistanceWhat), QString::fromLatin1(DistanceTitle),
+                                  ToQString(TableEntry(d_.DepthUnitName, unit)), TableEntry(d_.DepthUnitFactor, unit));
+    spacing.negative = QStringLiteral("The Distance must be a non-negative value");
+    return spacing;
 }
 
 // The fields are double precision: the typed number itself is stored, in the
@@ -290,7 +294,7 @@ void frmCustom1::ContinueClick()
             return;
         }
         if (d_.WheelDistIn[k] < 0) {
-            RefuseBox(SpacingBox(k), QStringLiteral("The Distance must be a non-negative value"));
+            RefuseBox(SpacingBox(k), SpacingBox(k).negative);
             return;
         }
     }
@@ -300,7 +304,7 @@ void frmCustom1::ContinueClick()
             return;
         }
         if (d_.WheelLoadLb[k] < 0) {
-            RefuseBox(LoadBox(k), QStringLiteral("The Wheel Load must be a non-negative value"));
+            RefuseBox(LoadBox(k), LoadBox(k).negative);
             return;
         }
     }

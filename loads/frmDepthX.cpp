@@ -94,6 +94,14 @@ NumberBox frmDepthX::Depth(int k) const
     NumberBox depth = ScaledBox(txtXH[k], QString::fromLatin1(Whats[k]), DataTitle,
                                 ToQString(TableEntry(d_.DepthUnitName, d_.Opt(OptDepthUnits))), Factor());
     depth.elsewhere = [](float in) { return in + 0.5f; };
+    // A start or end below 0 fails its own check, whose message it gets.
+    if (k == 1) {
+        depth.negative = d_.Opt(OptDepthUnits) == 2
+                             ? QStringLiteral("Starting Burial Depth must be at least 0.31 m deep.")
+                             : QStringLiteral("Starting Burial Depth must be at least one foot deep.");
+    }
+    if (k == 2)
+        depth.negative = QStringLiteral("Ending Burial Depth must be at least as deep as the Starting Burial Depth");
     // The increment shows again as plain number text.
     if (k == 3) depth.notPositive = QStringLiteral("Incremental Depth value must be positve");
     return depth;
@@ -101,11 +109,13 @@ NumberBox frmDepthX::Depth(int k) const
 
 void frmDepthX::ContinueClick()
 {
-    // Every box must hold a float before anything is stored.
+    // Every box must hold a float before anything is stored. A value below
+    // any float is stored as 0, which fails the same check as any value
+    // below 0 in its box.
     std::array<BoxReading, 4> typed{};
     for (int k = 1; k <= 3; ++k) {
         typed[k] = ReadBox(Depth(k));
-        if (!typed[k].number) {
+        if (!typed[k].number && !typed[k].tooNegative) {
             RefuseBox(Depth(k), typed[k].reason);
             return;
         }
@@ -116,14 +126,11 @@ void frmDepthX::ContinueClick()
     }
 
     if (d_.DepthIn[1] < 12) {
-        RefuseBox(Depth(1), d_.Opt(OptDepthUnits) == 2
-                                ? QStringLiteral("Starting Burial Depth must be at least 0.31 m deep.")
-                                : QStringLiteral("Starting Burial Depth must be at least one foot deep."));
+        RefuseBox(Depth(1), Depth(1).negative);
         return;
     }
     if (d_.DepthIn[2] < d_.DepthIn[1]) {
-        RefuseBox(Depth(2),
-                  QStringLiteral("Ending Burial Depth must be at least as deep as the Starting Burial Depth"));
+        RefuseBox(Depth(2), Depth(2).negative);
         return;
     }
     if (!typed[3].accepted()) {

@@ -168,7 +168,8 @@ NumberBox frmELoadInfo::Addition() const
             .unit = ToQString(TableEntry(d_.DiamUnitName, unit)),
             .toStored = [factor](float v) { return v / factor; },
             .toShown = [factor](float in) { return in * factor; },
-            .elsewhere = [largest](float in) { return in * largest; }};
+            .elsewhere = [largest](float in) { return in * largest; },
+            .negative = QStringLiteral("The length to be added to the diameter must be a non-negative distance")};
 }
 
 void frmELoadInfo::ContinueClick()
@@ -187,7 +188,7 @@ void frmELoadInfo::ContinueClick()
         CloseForm();
         return;
     }
-    RefuseBox(Addition(), QStringLiteral("The length to be added to the diameter must be a non-negative distance"));
+    RefuseBox(Addition(), Addition().negative);
 }
 
 void ChooseLoadCondition(IOWA& d, Form* opener)

@@ -233,13 +233,15 @@ void frmLiveMenu::FocusOn(QWidget* w)
     if (w->isVisibleTo(this) && w->isEnabled()) w->setFocus(Qt::OtherFocusReason);
 }
 
+// A value below any float is never stored: the box that holds it counts as
+// negative here as well.
 bool frmLiveMenu::CheckStoredValues(OptionButton* clicked)
 {
     TextBox* box = nullptr;
-    if (d_.WheelLoadLb[1] < 0) {
+    if (d_.WheelLoadLb[1] < 0 || ReadBox(WheelBox()).tooNegative) {
         MsgBox(this, TypeWheelNegative, TypeTitle, MsgIcon::Error);
         box = txtDLL_1;
-    } else if (d_.WheelDistIn[1] < 0) {
+    } else if (d_.WheelDistIn[1] < 0 || ReadBox(LengthBox()).tooNegative) {
         MsgBox(this, TypeLengthNegative, TypeTitle, MsgIcon::Error);
         box = txtDEL_1;
     } else {
@@ -360,15 +362,19 @@ void frmLiveMenu::WriteLengthBox(int decimals) { txtDEL_1->setText(ToQString(For
 NumberBox frmLiveMenu::WheelBox() const
 {
     const int unit = d_.Opt(OptWheelUnits);
-    return ScaledBox(txtDLL_1, WheelWhat, WheelTitle, ToQString(TableEntry(d_.WheelUnitName, unit)),
-                     TableEntry(d_.WheelUnitFactor, unit));
+    NumberBox wheel = ScaledBox(txtDLL_1, WheelWhat, WheelTitle, ToQString(TableEntry(d_.WheelUnitName, unit)),
+                                TableEntry(d_.WheelUnitFactor, unit));
+    wheel.negative = WheelNegative;
+    return wheel;
 }
 
 NumberBox frmLiveMenu::LengthBox() const
 {
     const int unit = d_.Opt(OptDepthUnits);
-    return ScaledBox(txtDEL_1, LengthWhat, LengthTitle, ToQString(TableEntry(d_.DepthUnitName, unit)),
-                     TableEntry(d_.DepthUnitFactor, unit));
+    NumberBox length = ScaledBox(txtDEL_1, LengthWhat, LengthTitle, ToQString(TableEntry(d_.DepthUnitName, unit)),
+                                 TableEntry(d_.DepthUnitFactor, unit));
+    length.negative = LengthNegative;
+    return length;
 }
 
 // The fields take the typed number itself, in their own unit.

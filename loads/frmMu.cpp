@@ -171,7 +171,8 @@ NumberBox frmMu::Weight() const
             .unit = ToQString(TableEntry(d_.UnitWtName, d_.Opt(OptUnitWtUnits))),
             .toStored = [factor](float v) { return v / factor; },
             .toShown = [factor](float lb) { return lb * factor; },
-            .elsewhere = [largest](float lb) { return lb * largest; }};
+            .elsewhere = [largest](float lb) { return lb * largest; },
+            .negative = QStringLiteral("The Unit Weight Of Soil value must be non-negative")};
 }
 
 // A kappa-mu that shows as 0.0000 would give a trench load of 0.
@@ -233,7 +234,7 @@ void frmMu::ContinueClick()
     const std::optional<BoxReading> mu = StoreYourValues();
     if (!mu) return;
     if (d_.BackfillUnitWt[9] < 0) {
-        RefuseBox(Weight(), QStringLiteral("The Unit Weight Of Soil value must be non-negative"));
+        RefuseBox(Weight(), Weight().negative);
         return;
     }
     if (!mu->accepted()) {
