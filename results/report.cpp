@@ -185,7 +185,7 @@ void DeflectionCell(IOWA& d, TextOut& out, float H, int k, int c)
         out.Print(QStringLiteral("Over"));
         return;
     }
-    if (PrintNumber(out, PercentColumn(c), pct)) out.Print(QStringLiteral(" %"));
+    if (PrintNumber(out, PercentColumn(c), pct)) PrintText(out, QStringLiteral(" %"));
 }
 
 void LoadCell(IOWA& d, TextOut& out, float H, int k, int c)
