@@ -187,6 +187,27 @@ Depth, Ft    |        12.000     |        24.000   |     36.000       |         
 )"
     "\f";
 
+// Six diameters under a moving single wheel of 16000 lb, depths 2 to 6 Ft.
+IOWA SixPipesUnderAWheel()
+{
+    IOWA d = StartRecord({12, 24, 36, 48, 60, 72});
+    d.Opt(OptLiveLoad) = 2;
+    d.Opt(OptLiveLoadType) = 1;
+    d.DepthIn = {0, 24, 72, 24};
+    return d;
+}
+
+// The report of d printed to a PDF file, as pdftotext -layout reads it.
+QString PrintedText(IOWA& d)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("report.pdf");
+    PrinterTextOut out(PrinterTextOut::PdfFile{file});
+    PrintResultsTo(d, out);
+    if (out.Failed()) return out.Failure();
+    return PdfText(file);
+}
+
 // Records whose cells cannot be printed as numbers (see the screen tables).
 struct NoNumberCase {
     const char* name;
@@ -1047,17 +1068,9 @@ private slots:
     void pdfOfAnOrdinaryReport()
     {
         if (!HavePoppler()) QSKIP("pdftotext (poppler-utils) is not installed");
-        QTemporaryDir dir;
-        const QString file = dir.filePath("ordinary.pdf");
-        IOWA d = StartRecord({12, 24, 36, 48, 60, 72});
-        d.Opt(OptLiveLoad) = 2;
-        d.Opt(OptLiveLoadType) = 1;
+        IOWA d = SixPipesUnderAWheel();
         d.Opt(OptLoadCondition) = 2;
-        d.DepthIn = {0, 24, 72, 24};  // 2 to 6 Ft
-        PrinterTextOut out(PrinterTextOut::PdfFile{file});
-        PrintResultsTo(d, out);
-        QVERIFY2(!out.Failed(), qPrintable(out.Failure()));
-        QCOMPARE(PdfText(file), QString::fromUtf8(kOrdinaryReportText));
+        QCOMPARE(PrintedText(d), QString::fromUtf8(kOrdinaryReportText));
     }
 
     // Cells of 40 digits: those that would run past the printable width (the
@@ -1066,17 +1079,10 @@ private slots:
     void pdfOfExtremeCells()
     {
         if (!HavePoppler()) QSKIP("pdftotext (poppler-utils) is not installed");
-        QTemporaryDir dir;
-        const QString file = dir.filePath("extreme.pdf");
-        IOWA d = StartRecord({12, 24, 36, 48, 60, 72});
+        IOWA d = SixPipesUnderAWheel();
         d.Opt(OptShowLoads) = 3;
-        d.Opt(OptLiveLoad) = 2;
-        d.Opt(OptLiveLoadType) = 1;
         d.WheelLoadLb[1] = 3.4e38f;
-        d.DepthIn = {0, 24, 72, 24};
-        PrinterTextOut out(PrinterTextOut::PdfFile{file});
-        PrintResultsTo(d, out);
-        QVERIFY2(!out.Failed(), qPrintable(out.Failure()));
+        const QString text = PrintedText(d);
 
         // The cells as the engine gives them, by their row.
         QSet<QString> cells;
@@ -1088,7 +1094,6 @@ private slots:
                 cells << PatternText(LoadShown(e, LoadUnitLbFt, e.EarthLoad + e.LiveLoad, e.CurDiamIn), 1);
             }
         }
-        const QString text = PdfText(file);
         const QString table = text.section(QStringLiteral("Depth, Ft"), 1);
         QVERIFY(!table.isEmpty());
         static const QRegularExpression number(QStringLiteral("\\d[\\d.]*"));
