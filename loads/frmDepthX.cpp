@@ -94,7 +94,8 @@ NumberBox frmDepthX::Depth(int k) const
     NumberBox depth = ScaledBox(txtXH[k], QString::fromLatin1(Whats[k]), DataTitle,
                                 ToQString(TableEntry(d_.DepthUnitName, d_.Opt(OptDepthUnits))), Factor());
     depth.elsewhere = [](float in) { return in + 0.5f; };
-    // A start or end below 0 fails its own check, whose message it gets.
+    // A start or end below 0 fails its own check: that check's message is the
+    // box's message for a negative value.
     if (k == 1) {
         depth.negative = d_.Opt(OptDepthUnits) == 2
                              ? QStringLiteral("Starting Burial Depth must be at least 0.31 m deep.")
