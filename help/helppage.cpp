@@ -13,7 +13,7 @@ HelpPage::HelpPage(const QString& name, const QString& caption, int widthTwips, 
 {
     setObjectName(name);
     setWindowTitle(caption);
-    setFont(MakeFont(QStringLiteral("MS Sans Serif"), 8.25, false));
+    setFont(FormFont(false));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Cream());
     palette.setColor(QPalette::WindowText, Qt::black);

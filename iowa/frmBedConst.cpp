@@ -64,11 +64,9 @@ frmBedConst::frmBedConst(IOWA& d, QWidget* parent)
              ShowBedConstHelp, parent),
       d_(d)
 {
-    Label1 =
-        MakeLabel(this, QStringLiteral("Label1"),
-                  QStringLiteral("SELECT an option and then CLICK ON Continue or PRESS Enter.  PRESS F1 for Help."),
-                  Margin, 120, FormWidth - 2 * Margin, 450, Qt::AlignCenter);
-    Label1->setWordWrap(true);
+    Label1 = Instructions(
+        QStringLiteral("Label1"),
+        QStringLiteral("SELECT an option and then CLICK ON Continue or PRESS Enter.  PRESS F1 for Help."), Margin, 450);
     Label3 = MakeLabel(this, QStringLiteral("Label3"), QStringLiteral("Bedding"), AngleLeft, 720, AngleWidth, 240,
                        Qt::AlignCenter);
     Label5 = MakeLabel(this, QStringLiteral("Label5"), QStringLiteral("Angle"), AngleLeft, 960, AngleWidth, 240,

@@ -55,9 +55,10 @@ frmEarthLd::frmEarthLd(IOWA& d, QWidget* parent)
              parent),
       d_(d)
 {
-    Label2 = MakeLabel(this, QStringLiteral("Label2"),
-                       QStringLiteral("SELECT options and then CLICK ON Continue or PRESS Enter.  PRESS F1 for Help."),
-                       Margin, 150, FormWidth - 2 * Margin, 255, Qt::AlignCenter);
+    Label2 =
+        Instructions(QStringLiteral("Label2"),
+                     QStringLiteral("SELECT options and then CLICK ON Continue or PRESS Enter.  PRESS F1 for Help."),
+                     Margin, 255, 150);
 
     const int showWidth = FormWidth - 2 * Margin;
     fraShowLoads = MakeFrame(this, QStringLiteral("fraShowLoads"), QStringLiteral("SHOW EXTERNAL LOAD VALUES"), Margin,

@@ -266,7 +266,7 @@ void frmIowaMain::BeddingKRow()
 
 void frmIowaMain::PipeStiffnessRow()
 {
-    ChoosePipeStiffness(d_, pipeStiffBoxText_, this, this);
+    ChoosePipeStiffness(d_, this, this);
     ShowPipeStiffness();
 }
 

@@ -133,7 +133,4 @@ private:
     void NewPageToggle();
 
     IOWA& d_;
-    // What row 3's dialog shows in its box when it next opens in this run;
-    // empty before its first opening.
-    QString pipeStiffBoxText_;
 };

@@ -27,10 +27,9 @@ frmLagFact::frmLagFact(float& LagFactor, QWidget* parent)
              ShowLagFactHelp, parent),
       LagFactor_(LagFactor)
 {
-    Label1 = MakeLabel(this, QStringLiteral("Label1"),
-                       QStringLiteral("Enter the value and CLICK ON Continue or PRESS Enter.  PRESS F1 for Help."),
-                       Margin, 120, FormWidth - 2 * Margin, 450, Qt::AlignCenter);
-    Label1->setWordWrap(true);
+    Label1 = Instructions(QStringLiteral("Label1"),
+                          QStringLiteral("Enter the value and CLICK ON Continue or PRESS Enter.  PRESS F1 for Help."),
+                          Margin, 450);
     Label2 = MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("ENTER the Value for the Deflection Lag Factor:"),
                        Margin, 720, 3000, 450, Qt::AlignRight | Qt::AlignVCenter);
     Label2->setWordWrap(true);

@@ -69,6 +69,14 @@ protected:
     }
 };
 
+// What the box shows when the dialog next opens in this run; empty before
+// the first opening.
+QString& NextBoxText()
+{
+    static QString text;
+    return text;
+}
+
 QString Units(int unit) { return unit == LoadUnitKPa ? QStringLiteral("kPa") : QStringLiteral("psi"); }
 
 }  // namespace
@@ -97,11 +105,10 @@ frmPipeStiff::frmPipeStiff(IOWA& d, const QString& boxText, QWidget* parent)
              ShowPipeStiffHelp, parent),
       d_(d)
 {
-    Label1 = MakeLabel(this, QStringLiteral("Label1"),
-                       QStringLiteral("To enter a value, SELECT a stiffness from a pull down list or TYPE IN a "
-                                      "stiffness.  Then, CLICK ON Continue or PRESS Enter.  PRESS F1 for Help."),
-                       Margin, 120, FormWidth - 2 * Margin, 450, Qt::AlignCenter);
-    Label1->setWordWrap(true);
+    Label1 = Instructions(QStringLiteral("Label1"),
+                          QStringLiteral("To enter a value, SELECT a stiffness from a pull down list or TYPE IN a "
+                                         "stiffness.  Then, CLICK ON Continue or PRESS Enter.  PRESS F1 for Help."),
+                          Margin, 450);
 
     // The row texts line up by their blanks, so the lists use a face whose
     // characters are all of one width.
@@ -133,9 +140,8 @@ frmPipeStiff::frmPipeStiff(IOWA& d, const QString& boxText, QWidget* parent)
     lblFiveHundred->setWordWrap(true);
     cboFiveHundred = makeList(QStringLiteral("cboFiveHundred"), 2700, PSFiveHundred);
 
-    Frame1 = new QGroupBox(QStringLiteral("Show Pipe Stiffness Units In:"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    PlaceTwips(Frame1, RightLeft, 840, RightWidth, 1020);
+    Frame1 = MakeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Show Pipe Stiffness Units In:"), RightLeft, 840,
+                       RightWidth, 1020);
     optEnglish = MakeOption(Frame1, QStringLiteral("optEnglish"), QStringLiteral("psi"), 240, 330, 1200, 285);
     optMetric = MakeOption(Frame1, QStringLiteral("optMetric"), QStringLiteral("kPa"), 240, 630, 1200, 285);
 
@@ -257,12 +263,14 @@ void frmPipeStiff::ContinueClick()
     if (StorePressure(d_, d_.Opt(OptPSUnits), Entry(), d_.PipeStiffness)) CloseForm();
 }
 
-void ChoosePipeStiffness(IOWA& d, QString& boxText, QWidget* owner, Activatable* opener)
+void ChoosePipeStiffness(IOWA& d, QWidget* owner, Activatable* opener)
 {
     {
-        frmPipeStiff form(d, boxText, owner);
+        frmPipeStiff form(d, NextBoxText(), owner);
         ShowModal(&form, opener);
     }
     const float shown = d.PipeStiffness * TableEntry(d.LoadUnitFactor, d.Opt(OptPSUnits));
-    boxText = ToQString(FormatPattern(shown, 0));
+    NextBoxText() = ToQString(FormatPattern(shown, 0));
 }
+
+void StartPipeStiffnessRun() { NextBoxText().clear(); }

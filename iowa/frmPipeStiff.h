@@ -71,7 +71,10 @@ private:
 };
 
 // Shows the dialog modally over owner and returns once Continue has closed
-// it. boxText is what the box shows when the dialog opens, empty at the first
-// opening of a run; it is left holding what the box shows at the next one,
-// the stored value with no decimals. The caller keeps it for the run.
-void ChoosePipeStiffness(IOWA& d, QString& boxText, QWidget* owner, Activatable* opener);
+// it. The first opening of a run shows the stored value as plain text with a
+// leading blank; every later one shows what the last closing left, the value
+// with no decimals. The launcher keeps that text for the run.
+void ChoosePipeStiffness(IOWA& d, QWidget* owner, Activatable* opener);
+
+// Starts a new run of the program: the next opening is the first again.
+void StartPipeStiffnessRun();

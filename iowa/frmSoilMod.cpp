@@ -70,9 +70,9 @@ frmSoilMod::frmSoilMod(IOWA& d, QWidget* parent)
              ShowSoilModHelp, parent),
       d_(d)
 {
-    Label1 = MakeLabel(this, QStringLiteral("Label1"),
-                       QStringLiteral("Enter a value and CLICK ON Continue or PRESS Enter.  PRESS F1 for Help."),
-                       Margin, 120, FormWidth - 2 * Margin, 285, Qt::AlignCenter);
+    Label1 = Instructions(QStringLiteral("Label1"),
+                          QStringLiteral("Enter a value and CLICK ON Continue or PRESS Enter.  PRESS F1 for Help."),
+                          Margin, 285);
     lblTable = MakeLabel(this, QStringLiteral("lblTable"), QString(), ClassRight, TableTop, TableRight - ClassRight,
                          HeadingBottom - TableTop, Qt::AlignCenter);
     MakeLabel(this, QStringLiteral("Label3"), QStringLiteral("Soil Class"), TableLeft + CellPad, HeadingBottom,
@@ -98,9 +98,8 @@ frmSoilMod::frmSoilMod(IOWA& d, QWidget* parent)
     Label2 = MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("Note: Proctor = Standard Proctor Density"),
                        Margin, TableBottom + 120, 4800, 285);
 
-    Frame1 = new QGroupBox(QStringLiteral("Show Soil Modulus Units In:"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    PlaceTwips(Frame1, Margin, TableBottom + 540, 3600, 1020);
+    Frame1 = MakeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Show Soil Modulus Units In:"), Margin,
+                       TableBottom + 540, 3600, 1020);
     optEnglish = MakeOption(Frame1, QStringLiteral("optEnglish"), QStringLiteral("psi"), 240, 330, 1200, 285);
     optMetric = MakeOption(Frame1, QStringLiteral("optMetric"), QStringLiteral("kPa"), 240, 630, 1200, 285);
 

@@ -111,9 +111,8 @@ frmCustom1::frmCustom1(IOWA& d, QWidget* parent)
     LabelStyle title;
     title.align = Qt::AlignLeft | Qt::AlignTop;
     title.wordWrap = true;
-    auto* pipeFrame = new QGroupBox(this);
-    pipeFrame->setObjectName(QStringLiteral("fraPipeDir"));
-    PlaceTwips(pipeFrame, PipeFrameLeft, FrameTop, PipeFrameWidth, FrameHeight);
+    auto* pipeFrame =
+        MakeFrame(this, QStringLiteral("fraPipeDir"), QString(), PipeFrameLeft, FrameTop, PipeFrameWidth, FrameHeight);
     MakeLabel(pipeFrame, QStringLiteral("Label2"), QStringLiteral("Direction of Pipe"), 600, 240,
               PipeFrameWidth - 600 - 30, 495, title);
     optPipeNS = MakeOption(pipeFrame, QStringLiteral("optPipeNS"), QString(), 240, 240, OptionSize, OptionSize);
@@ -121,9 +120,8 @@ frmCustom1::frmCustom1(IOWA& d, QWidget* parent)
     MakeLabel(pipeFrame, QStringLiteral("Image4"), QString(), 120, 600, ArrowSize, ArrowSize)->setPixmap(vertical);
     MakeLabel(pipeFrame, QStringLiteral("Image5"), QString(), 720, 840, ArrowSize, ArrowSize)->setPixmap(horizontal);
 
-    auto* travelFrame = new QGroupBox(this);
-    travelFrame->setObjectName(QStringLiteral("fraTravelDir"));
-    PlaceTwips(travelFrame, TravelFrameLeft, FrameTop, TravelFrameWidth, FrameHeight);
+    auto* travelFrame = MakeFrame(this, QStringLiteral("fraTravelDir"), QString(), TravelFrameLeft, FrameTop,
+                                  TravelFrameWidth, FrameHeight);
     MakeLabel(travelFrame, QStringLiteral("Label1"), QStringLiteral("Direction of Travel"), 600, 240,
               TravelFrameWidth - 600 - 30, 495, title);
     optTravelNS = MakeOption(travelFrame, QStringLiteral("optTravelNS"), QString(), 240, 240, OptionSize, OptionSize);
@@ -233,15 +231,19 @@ void frmCustom1::TravelClick(int travelDir)
 NumberBox frmCustom1::LoadBox(int k) const
 {
     const int unit = d_.Opt(OptWheelUnits);
-    return ScaledBox(txtDLL[k], QString::fromLatin1(WheelWhat), QString::fromLatin1(WheelTitle),
-                     ToQString(TableEntry(d_.WheelUnitName, unit)), TableEntry(d_.WheelUnitFactor, unit));
+    NumberBox load = ScaledBox(txtDLL[k], QString::fromLatin1(WheelWhat), QString::fromLatin1(WheelTitle),
+                               ToQString(TableEntry(d_.WheelUnitName, unit)), TableEntry(d_.WheelUnitFactor, unit));
+    load.negative = QStringLiteral("The Wheel Load must be a non-negative value");
+    return load;
 }
 
 NumberBox frmCustom1::SpacingBox(int k) const
 {
     const int unit = d_.Opt(OptDepthUnits);
-    return ScaledBox(txtDEL[k], QString::fromLatin1(DistanceWhat), QString::fromLatin1(DistanceTitle),
-                     ToQString(TableEntry(d_.DepthUnitName, unit)), TableEntry(d_.DepthUnitFactor, unit));
+    NumberBox spacing = ScaledBox(txtDEL[k], QString::fromLatin1(DistanceWhat), QString::fromLatin1(DistanceTitle),
+                                  ToQString(TableEntry(d_.DepthUnitName, unit)), TableEntry(d_.DepthUnitFactor, unit));
+    spacing.negative = QStringLiteral("The Distance must be a non-negative value");
+    return spacing;
 }
 
 // The fields are double precision: the typed number itself is stored, in the
@@ -284,7 +286,7 @@ void frmCustom1::ContinueClick()
             return;
         }
         if (d_.WheelDistIn[k] < 0) {
-            RefuseBox(SpacingBox(k), QStringLiteral("The Distance must be a non-negative value"));
+            RefuseBox(SpacingBox(k), SpacingBox(k).negative);
             return;
         }
     }
@@ -294,7 +296,7 @@ void frmCustom1::ContinueClick()
             return;
         }
         if (d_.WheelLoadLb[k] < 0) {
-            RefuseBox(LoadBox(k), QStringLiteral("The Wheel Load must be a non-negative value"));
+            RefuseBox(LoadBox(k), LoadBox(k).negative);
             return;
         }
     }

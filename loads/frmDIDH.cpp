@@ -119,7 +119,8 @@ NumberBox frmDIDH::Diameter(int k) const
             .title = QString::fromLatin1(DataTitle),
             .unit = ToQString(d_.DiamUnitName[d_.Opt(OptDiamUnits)]),
             .toStored = [factor](float shown) { return shown / factor; },
-            .toShown = [factor](float inches) { return inches * factor; }};
+            .toShown = [factor](float inches) { return inches * factor; },
+            .negative = QStringLiteral("The Diameter must be a non-negative value")};
 }
 
 // LostFocus of box k. An entry too large for a 32-bit field is kept as 0
@@ -149,7 +150,7 @@ bool frmDIDH::StoreDiameters()
             return false;
         }
         if (d_.DiamIn[k] < 0) {
-            RefuseBox(Diameter(k), QStringLiteral("The Diameter must be a non-negative value"));
+            RefuseBox(Diameter(k), Diameter(k).negative);
             return false;
         }
     }

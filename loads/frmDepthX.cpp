@@ -47,9 +47,9 @@ frmDepthX::frmDepthX(IOWA& d, QWidget* parent)
              parent),
       d_(d)
 {
-    MakeLabel(this, QStringLiteral("Label1"),
-              QStringLiteral("Enter values and then CLICK ON Continue or PRESS Enter.  PRESS F1 for Help."), Margin,
-              120, FormWidth - 2 * Margin, 300, Qt::AlignCenter);
+    Instructions(QStringLiteral("Label1"),
+                 QStringLiteral("Enter values and then CLICK ON Continue or PRESS Enter.  PRESS F1 for Help."), Margin,
+                 300);
     lblDepthXTitle = MakeLabel(this, QStringLiteral("lblDepthXTitle"), QString(), Margin, 600, FormWidth - 2 * Margin,
                                300, Qt::AlignCenter);
 
@@ -94,6 +94,15 @@ NumberBox frmDepthX::Depth(int k) const
     NumberBox depth = ScaledBox(txtXH[k], QString::fromLatin1(Whats[k]), DataTitle,
                                 ToQString(TableEntry(d_.DepthUnitName, d_.Opt(OptDepthUnits))), Factor());
     depth.elsewhere = [](float in) { return in + 0.5f; };
+    // A start or end below 0 fails its own check: that check's message is the
+    // box's message for a negative value.
+    if (k == 1) {
+        depth.negative = d_.Opt(OptDepthUnits) == DepthUnitM
+                             ? QStringLiteral("Starting Burial Depth must be at least 0.31 m deep.")
+                             : QStringLiteral("Starting Burial Depth must be at least one foot deep.");
+    }
+    if (k == 2)
+        depth.negative = QStringLiteral("Ending Burial Depth must be at least as deep as the Starting Burial Depth");
     // The increment shows again as plain number text.
     // "positve" is spelled so on purpose: the program's users know this message.
     if (k == 3) depth.notPositive = QStringLiteral("Incremental Depth value must be positve");
@@ -102,11 +111,13 @@ NumberBox frmDepthX::Depth(int k) const
 
 void frmDepthX::ContinueClick()
 {
-    // Every box must hold a float before anything is stored.
+    // Every box must hold a float before anything is stored. A value below
+    // any float is stored as 0, which fails the same check as any value
+    // below 0 in its box.
     std::array<BoxReading, 4> typed{};
     for (int k = 1; k <= 3; ++k) {
         typed[k] = ReadBox(Depth(k));
-        if (!typed[k].number) {
+        if (!typed[k].number && !typed[k].tooNegative) {
             RefuseBox(Depth(k), typed[k].reason);
             return;
         }
@@ -117,14 +128,11 @@ void frmDepthX::ContinueClick()
     }
 
     if (d_.DepthIn[1] < 12) {
-        RefuseBox(Depth(1), d_.Opt(OptDepthUnits) == DepthUnitM
-                                ? QStringLiteral("Starting Burial Depth must be at least 0.31 m deep.")
-                                : QStringLiteral("Starting Burial Depth must be at least one foot deep."));
+        RefuseBox(Depth(1), Depth(1).negative);
         return;
     }
     if (d_.DepthIn[2] < d_.DepthIn[1]) {
-        RefuseBox(Depth(2),
-                  QStringLiteral("Ending Burial Depth must be at least as deep as the Starting Burial Depth"));
+        RefuseBox(Depth(2), Depth(2).negative);
         return;
     }
     if (!typed[3].accepted()) {

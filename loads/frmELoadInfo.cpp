@@ -38,15 +38,14 @@ frmELoadInfo::frmELoadInfo(IOWA& d, QWidget* parent)
              ShowELoadInfoHelp, parent),
       d_(d)
 {
-    Label3 = MakeLabel(this, QStringLiteral("Label3"),
-                       QStringLiteral("SELECT options (and, if requested, TYPE IN data) and then CLICK ON Continue or "
-                                      "PRESS Enter.  PRESS F1 for Help."),
-                       Margin, 120, InnerWidth, 480, Qt::AlignCenter);
-    Label3->setWordWrap(true);
+    Label3 =
+        Instructions(QStringLiteral("Label3"),
+                     QStringLiteral("SELECT options (and, if requested, TYPE IN data) and then CLICK ON Continue or "
+                                    "PRESS Enter.  PRESS F1 for Help."),
+                     Margin, 480);
 
-    auto* condition = new QGroupBox(QStringLiteral("External Load Condition"), this);
-    condition->setObjectName(QStringLiteral("fraCondition"));
-    PlaceTwips(condition, Margin, ConditionTop, InnerWidth, 660);
+    auto* condition = MakeFrame(this, QStringLiteral("fraCondition"), QStringLiteral("External Load Condition"), Margin,
+                                ConditionTop, InnerWidth, 660);
     optPrism = MakeOption(condition, QStringLiteral("optPrism"), QStringLiteral("Prism Load, Wp"), 360, 300, 2400, 270);
     optTrench =
         MakeOption(condition, QStringLiteral("optTrench"), QStringLiteral("Trench Load, Wc"), 3240, 300, 2400, 270);
@@ -62,9 +61,8 @@ frmELoadInfo::frmELoadInfo(IOWA& d, QWidget* parent)
     txtParam7 = MakeTextBox(this, QStringLiteral("txtParam7"), FormWidth - Margin - 1200, TrenchTop + 360, 1200, 315,
                             Qt::AlignCenter);
 
-    auto* units = new QGroupBox(QStringLiteral("Show External Load Units In:"), this);
-    units->setObjectName(QStringLiteral("fraUnits"));
-    PlaceTwips(units, Margin, UnitsTop, UnitsWidth, UnitsHeight);
+    auto* units = MakeFrame(this, QStringLiteral("fraUnits"), QStringLiteral("Show External Load Units In:"), Margin,
+                            UnitsTop, UnitsWidth, UnitsHeight);
     optNP1[5] = MakeOption(units, QStringLiteral("optNP1_5"), QStringLiteral("psi"), 240, 300, 1080, 270);
     optNP1[4] = MakeOption(units, QStringLiteral("optNP1_4"), QStringLiteral("kPa"), 1440, 300, 1080, 270);
     optNP1[1] = MakeOption(units, QStringLiteral("optNP1_1"), QStringLiteral("Lb / Ft"), 240, 630, 1080, 270);
@@ -170,7 +168,8 @@ NumberBox frmELoadInfo::Addition() const
             .unit = ToQString(TableEntry(d_.DiamUnitName, unit)),
             .toStored = [factor](float v) { return v / factor; },
             .toShown = [factor](float in) { return in * factor; },
-            .elsewhere = [largest](float in) { return in * largest; }};
+            .elsewhere = [largest](float in) { return in * largest; },
+            .negative = QStringLiteral("The length to be added to the diameter must be a non-negative distance")};
 }
 
 void frmELoadInfo::ContinueClick()
@@ -189,7 +188,7 @@ void frmELoadInfo::ContinueClick()
         CloseForm();
         return;
     }
-    RefuseBox(Addition(), QStringLiteral("The length to be added to the diameter must be a non-negative distance"));
+    RefuseBox(Addition(), Addition().negative);
 }
 
 void ChooseLoadCondition(IOWA& d, Form* opener)

@@ -323,11 +323,7 @@ void frmEarthLdParms::DisplayOptionsDialog()
     if (commands_.displayOptions) commands_.displayOptions(*this);
 }
 
-void frmEarthLdParms::LiveLoadDialog()
-{
-    ChooseLiveLoad(d_, this);
-    ShowLiveLoadRows();
-}
+void frmEarthLdParms::LiveLoadDialog() { ChooseLiveLoad(d_, this); }
 
 void frmEarthLdParms::RowAction(int row)
 {
@@ -342,6 +338,7 @@ void frmEarthLdParms::RowAction(int row)
         break;
     case RowLiveLoad:
         LiveLoadDialog();
+        ShowLiveLoadRows();
         break;
     case RowDiamUnits:
     case RowDepthUnits:

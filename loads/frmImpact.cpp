@@ -89,9 +89,8 @@ frmImpact::frmImpact(IOWA& d, QWidget* parent)
              parent),
       d_(d)
 {
-    MakeLabel(this, QStringLiteral("Label1"),
-              QStringLiteral("Enter values and CLICK ON Continue or PRESS Enter.  PRESS F1 for Help."), Margin, 120,
-              FormWidth - 2 * Margin, 300, Qt::AlignCenter);
+    Instructions(QStringLiteral("Label1"),
+                 QStringLiteral("Enter values and CLICK ON Continue or PRESS Enter.  PRESS F1 for Help."), Margin, 300);
     MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("SUGGESTED IMPACT FACTOR VALUES:"), TableLeft, 840,
               TableRight - TableLeft, 300, Qt::AlignCenter);
     MakeLabel(this, QStringLiteral("Label3"), QStringLiteral("Height of Cover, H"), Margin, BandTops[1] - 360,

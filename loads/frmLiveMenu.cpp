@@ -108,20 +108,17 @@ frmLiveMenu::frmLiveMenu(IOWA& d, QWidget* parent, CustomLoadScreen customScreen
 
 void frmLiveMenu::BuildControls()
 {
-    LabelStyle wrapped;
-    wrapped.align = Qt::AlignCenter;
-    wrapped.wordWrap = true;
-    MakeLabel(this, QStringLiteral("Label1"),
-              QStringLiteral("SELECT options and enter requested data.  CLICK ON 'Cancel Live Load' to use only the "
-                             "Dead Load for calculations.  CLICK ON 'Add Live Load' to add a Live Load to the Dead "
-                             "Load for calculations.  CLICK ON 'Change Impact Factor' to enter Impact Factor values.  "
-                             "PRESS F1 for Help."),
-              Margin, 120, InnerWidth, 900, wrapped);
+    Instructions(
+        QStringLiteral("Label1"),
+        QStringLiteral("SELECT options and enter requested data.  CLICK ON 'Cancel Live Load' to use only the "
+                       "Dead Load for calculations.  CLICK ON 'Add Live Load' to add a Live Load to the Dead "
+                       "Load for calculations.  CLICK ON 'Change Impact Factor' to enter Impact Factor values.  "
+                       "PRESS F1 for Help."),
+        Margin, 900);
 
     // The types, the first two apart from the standard loadings and Custom.
-    auto* types = new QGroupBox(QStringLiteral("Type of Live Load"), this);
-    types->setObjectName(QStringLiteral("fraType"));
-    PlaceTwips(types, Margin, FrameTop, TypeWidth, TypeHeight);
+    auto* types = MakeFrame(this, QStringLiteral("fraType"), QStringLiteral("Type of Live Load"), Margin, FrameTop,
+                            TypeWidth, TypeHeight);
     for (int type = 1; type <= 6; ++type) {
         optType[type] = MakeOption(types, QString::fromLatin1(TypeOptions[type].name),
                                    QString::fromLatin1(TypeOptions[type].caption), OptionLeft, TypeTops[type],
@@ -147,17 +144,15 @@ void frmLiveMenu::BuildControls()
                                 FormWidth - Margin - UnitLeft, RowHeight);
     MakeRule(this, QStringLiteral("linRows"), RightLeft, RowRuleTop, RightWidth, 2);
 
-    auto* motion = new QGroupBox(QStringLiteral("Impact Factor"), this);
-    motion->setObjectName(QStringLiteral("fraMotion"));
-    PlaceTwips(motion, RightLeft, SmallFrameTop, SmallFrameWidth, SmallFrameHeight);
+    auto* motion = MakeFrame(this, QStringLiteral("fraMotion"), QStringLiteral("Impact Factor"), RightLeft,
+                             SmallFrameTop, SmallFrameWidth, SmallFrameHeight);
     optMoving = MakeOption(motion, QStringLiteral("optMoving"), QStringLiteral("Moving Load"), 180, 390,
                            SmallFrameWidth - 300, OptionHeight);
     optStatic = MakeOption(motion, QStringLiteral("optStatic"), QStringLiteral("Static Load"), 180, 780,
                            SmallFrameWidth - 300, OptionHeight);
 
-    auto* units = new QGroupBox(QStringLiteral("Load Units"), this);
-    units->setObjectName(QStringLiteral("fraUnits"));
-    PlaceTwips(units, UnitsFrameLeft, SmallFrameTop, SmallFrameWidth, SmallFrameHeight);
+    auto* units = MakeFrame(this, QStringLiteral("fraUnits"), QStringLiteral("Load Units"), UnitsFrameLeft,
+                            SmallFrameTop, SmallFrameWidth, SmallFrameHeight);
     for (int code = 1; code <= 3; ++code) {
         optUnit[code] =
             MakeOption(units, QString::fromLatin1(UnitOptions[code].name),
@@ -239,13 +234,15 @@ void frmLiveMenu::FocusOn(QWidget* w)
     if (w->isVisibleTo(this) && w->isEnabled()) w->setFocus(Qt::OtherFocusReason);
 }
 
+// A value below any float is never stored: the box that holds it counts as
+// negative here as well.
 bool frmLiveMenu::CheckStoredValues(OptionButton* clicked)
 {
     TextBox* box = nullptr;
-    if (d_.WheelLoadLb[1] < 0) {
+    if (d_.WheelLoadLb[1] < 0 || ReadBox(WheelBox()).tooNegative) {
         MsgBox(this, TypeWheelNegative, TypeTitle, MsgIcon::Error);
         box = txtDLL_1;
-    } else if (d_.WheelDistIn[1] < 0) {
+    } else if (d_.WheelDistIn[1] < 0 || ReadBox(LengthBox()).tooNegative) {
         MsgBox(this, TypeLengthNegative, TypeTitle, MsgIcon::Error);
         box = txtDEL_1;
     } else {
@@ -366,15 +363,19 @@ void frmLiveMenu::WriteLengthBox(int decimals) { txtDEL_1->setText(ToQString(For
 NumberBox frmLiveMenu::WheelBox() const
 {
     const int unit = d_.Opt(OptWheelUnits);
-    return ScaledBox(txtDLL_1, WheelWhat, WheelTitle, ToQString(TableEntry(d_.WheelUnitName, unit)),
-                     TableEntry(d_.WheelUnitFactor, unit));
+    NumberBox wheel = ScaledBox(txtDLL_1, WheelWhat, WheelTitle, ToQString(TableEntry(d_.WheelUnitName, unit)),
+                                TableEntry(d_.WheelUnitFactor, unit));
+    wheel.negative = WheelNegative;
+    return wheel;
 }
 
 NumberBox frmLiveMenu::LengthBox() const
 {
     const int unit = d_.Opt(OptDepthUnits);
-    return ScaledBox(txtDEL_1, LengthWhat, LengthTitle, ToQString(TableEntry(d_.DepthUnitName, unit)),
-                     TableEntry(d_.DepthUnitFactor, unit));
+    NumberBox length = ScaledBox(txtDEL_1, LengthWhat, LengthTitle, ToQString(TableEntry(d_.DepthUnitName, unit)),
+                                 TableEntry(d_.DepthUnitFactor, unit));
+    length.negative = LengthNegative;
+    return length;
 }
 
 // The fields take the typed number itself, in their own unit.

@@ -63,11 +63,9 @@ frmMu::frmMu(IOWA& d, QWidget* parent)
              parent),
       d_(d)
 {
-    auto* Label13 =
-        MakeLabel(this, QStringLiteral("Label13"),
-                  QStringLiteral("SELECT options and then CLICK ON Continue or PRESS Enter.  PRESS F1 for Help."), 120,
-                  120, ClientWidth - 240, 480, Qt::AlignCenter);
-    Label13->setWordWrap(true);
+    Instructions(QStringLiteral("Label13"),
+                 QStringLiteral("SELECT options and then CLICK ON Continue or PRESS Enter.  PRESS F1 for Help."), 120,
+                 480);
 
     lblUnitsOfWtNP2 = MakeLabel(this, QStringLiteral("lblUnitsOfWtNP2"), QString(), WtLeft, HeadingTop, WtWidth, 255,
                                 Qt::AlignCenter);
@@ -102,9 +100,8 @@ frmMu::frmMu(IOWA& d, QWidget* parent)
     MakeLabel(this, QStringLiteral("Label12"), QStringLiteral("Your Values"), MaterialLeft, Row9Top, MaterialWidth,
               RowHeight);
 
-    auto* units = new QGroupBox(QStringLiteral("Show Weight of Backfill As:"), this);
-    units->setObjectName(QStringLiteral("fraUnits"));
-    PlaceTwips(units, 240, FrameTop, 3480, 1020);
+    auto* units = MakeFrame(this, QStringLiteral("fraUnits"), QStringLiteral("Show Weight of Backfill As:"), 240,
+                            FrameTop, 3480, 1020);
     optEnglish = MakeOption(units, QStringLiteral("optEnglish"), QStringLiteral("Lb / Ft ^ 3"), 240, 300, 1500, 270);
     optMetric = MakeOption(units, QStringLiteral("optMetric"), QStringLiteral("kg / m ^ 3"), 240, 630, 1500, 270);
 
@@ -174,7 +171,8 @@ NumberBox frmMu::Weight() const
             .unit = ToQString(TableEntry(d_.UnitWtName, d_.Opt(OptUnitWtUnits))),
             .toStored = [factor](float v) { return v / factor; },
             .toShown = [factor](float lb) { return lb * factor; },
-            .elsewhere = [largest](float lb) { return lb * largest; }};
+            .elsewhere = [largest](float lb) { return lb * largest; },
+            .negative = QStringLiteral("The Unit Weight Of Soil value must be non-negative")};
 }
 
 // A kappa-mu that shows as 0.0000 would give a trench load of 0.
@@ -236,7 +234,7 @@ void frmMu::ContinueClick()
     const std::optional<BoxReading> mu = StoreYourValues();
     if (!mu) return;
     if (d_.BackfillUnitWt[9] < 0) {
-        RefuseBox(Weight(), QStringLiteral("The Unit Weight Of Soil value must be non-negative"));
+        RefuseBox(Weight(), Weight().negative);
         return;
     }
     if (!mu->accepted()) {

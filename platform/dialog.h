@@ -7,6 +7,7 @@
 //     frmFoo::frmFoo(IOWA& d, QWidget* parent)
 //         : Dialog(QStringLiteral("frmFoo"), QStringLiteral("Foo"), 5400, 2160, ShowFooHelp, parent), d_(d)
 //     {
+//         Label1 = Instructions(QStringLiteral("Label1"), QStringLiteral("Enter ...  PRESS F1 for Help."), 240, 450);
 //         btnContinue = MakeButton(this, ...);
 //         SetDefaultAndCancelButton(btnContinue);
 //     }
@@ -18,6 +19,8 @@
 #include <QString>
 
 #include "platform/form.h"
+
+class QLabel;
 
 // The help page that F1 opens over a dialog: the page's launcher, which
 // shows the page modally over its parent and runs the opener's Activate once
@@ -31,6 +34,11 @@ public:
            QWidget* parent);
 
 protected:
+    // The instruction line along the top of the dialog: a label centred in
+    // the client area's width less margin twips on either side, its text
+    // wrapped.
+    QLabel* Instructions(const QString& name, const QString& text, int margin, int heightTwips, int top = 120);
+
     // The one button that both Enter and Esc press (Continue, in most dialogs).
     void SetDefaultAndCancelButton(QPushButton* button);
 
@@ -42,4 +50,5 @@ protected:
 
 private:
     HelpLauncher* help_ = nullptr;
+    int widthTwips_ = 0;
 };

@@ -114,7 +114,9 @@ BoxReading ReadBox(const NumberBox& b)
     const bool mustBePositive = !b.notPositive.isEmpty();
     if (n.outOfRange || !FitsFloat(n.value) || !FitsEverywhere(b, static_cast<float>(n.value))) {
         const bool negative = n.outOfRange ? TextIsNegative(text) : n.value < 0;
-        r.reason = mustBePositive && negative ? b.notPositive : TooLargeMessage(b.what, LargestTyped(b), b.unit);
+        const QString& own = mustBePositive ? b.notPositive : b.negative;
+        r.tooNegative = negative && !own.isEmpty();
+        r.reason = r.tooNegative ? own : TooLargeMessage(b.what, LargestTyped(b), b.unit);
         return r;
     }
     r.number = n.value;

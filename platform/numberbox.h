@@ -11,8 +11,10 @@
 // in inches). The refusal names the largest value the box takes, in the unit
 // it was typed in. A value that must be positive is positive only where the
 // text it shows again in reads above 0, so that nothing accepted once is
-// refused at the next opening; a value below the most negative float is not
-// positive either.
+// refused at the next opening. A value below 0 that no float holds is not
+// too large in a box that takes no negative value (its notPositive or
+// negative is set): it is refused with that message, as any negative value
+// there is.
 #pragma once
 
 #include <QString>
@@ -40,6 +42,10 @@ struct NumberBox {
     // of the text it shows again in (0..4 decimals, -1 for plain number text).
     QString notPositive{};
     int shownDecimals = -1;
+    // A value that must not be negative: the box's own message for a negative
+    // one. The dialog refuses a negative value that it has stored; ReadBox
+    // gives the message for one that no float holds.
+    QString negative{};
     // The value is kept as typed in a 64-bit field (no conversion), and shows
     // again from that number.
     bool wide = false;
@@ -49,6 +55,11 @@ struct NumberBox {
 struct BoxReading {
     std::optional<double> number{};  // the leading number of its text, when it fits wherever it goes
     QString reason{};                // why the box is refused; empty when it takes its value
+    // A value below 0 that no float holds (as typed, stored or shown again),
+    // in a box that takes no negative value: the reason is the box's own
+    // message for it. Nothing may be stored, yet the dialog refuses the box
+    // where it would refuse any negative value.
+    bool tooNegative = false;
 
     bool accepted() const { return reason.isEmpty(); }
     // The number rounded to a float, 0 without one.
@@ -63,6 +74,8 @@ NumberBox ScaledBox(TextBox* box, const QString& what, const QString& title, con
 // Reads a box. Without a number, nothing may be stored and the reason says
 // why; with one, the number may be stored (a dialog stores a value before it
 // tests it) and the reason, when there is one, is the box's notPositive.
+// A box that takes no negative value refuses one below any float with its
+// notPositive or negative message (tooNegative).
 BoxReading ReadBox(const NumberBox& box);
 
 // Shows the reason in an error box with the dialog's title, then gives the

@@ -6,7 +6,6 @@
 #include <QPushButton>
 
 #include "platform/controls.h"
-#include "platform/fonts.h"
 #include "platform/textout.h"
 #include "platform/twips.h"
 #include "results/report.h"
@@ -40,19 +39,15 @@ QPushButton* MakeFootButton(QWidget* parent, const char* name, const QString& ca
 
 }  // namespace
 
-ResultScreen::ResultScreen(IOWA& d, QWidget* parent, const QString& caption, ResultTable table)
-    : Form(parent), d_(d), table_(table)
+// Placed at the top left corner, 640 x 480, whatever it was before. F1 does
+// nothing here.
+ResultScreen::ResultScreen(IOWA& d, QWidget* parent, const QString& name, const QString& caption, ResultTable table)
+    : Dialog(name, caption, 9600, 7200, nullptr, parent), d_(d), table_(table)
 {
-    setWindowTitle(caption);
-    setFont(FormFont());
+    FillBackground(WindowColor());
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, WindowColor());
     colours.setColor(QPalette::WindowText, WindowTextColor());
     setPalette(colours);
-    setAutoFillBackground(true);
-
-    // Placed at the top left corner, 640 x 480, whatever it was before.
-    SetClientSizeTwips(9600, 7200);
     move(0, 0);
 
     // The surface first, so that the buttons stand on top of it.
@@ -115,10 +110,9 @@ void ResultScreen::ReturnClicked()
 // ---------------------------------------------------------------------------
 
 frmOutput::frmOutput(IOWA& d, QWidget* parent)
-    : ResultScreen(d, parent, QStringLiteral("Calculated Deflections"), ResultTable::Deflections)
+    : ResultScreen(d, parent, QStringLiteral("frmOutput"), QStringLiteral("Calculated Deflections"),
+                   ResultTable::Deflections)
 {
-    setObjectName(QStringLiteral("frmOutput"));
-
     QString& next = NextReturnCaption();
     btnReturn->setText(next.isEmpty() ? kDesignedReturnCaption : next);
     next.clear();

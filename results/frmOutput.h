@@ -13,7 +13,7 @@
 #include <QString>
 
 #include "design/iowa.h"
-#include "platform/form.h"
+#include "platform/dialog.h"
 #include "results/resulttables.h"
 
 class QLabel;
@@ -23,7 +23,7 @@ class TextSurface;
 
 // A result screen: a 640 x 480 drawing surface at the top left of the screen
 // with its three buttons standing on it.
-class ResultScreen : public Form, protected ResultPageEvents {
+class ResultScreen : public Dialog, protected ResultPageEvents {
     Q_OBJECT
 public:
     QPushButton* btnPrint = nullptr;
@@ -35,7 +35,7 @@ public:
     TextSurface* Surface() const { return surface_; }
 
 protected:
-    ResultScreen(IOWA& d, QWidget* parent, const QString& caption, ResultTable table);
+    ResultScreen(IOWA& d, QWidget* parent, const QString& name, const QString& caption, ResultTable table);
 
     // Draws the first page when the screen is shown.
     void Activate() override { DrawPage(); }

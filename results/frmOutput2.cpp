@@ -1,9 +1,9 @@
 #include "results/frmOutput2.h"
 
 frmOutput2::frmOutput2(IOWA& d, QWidget* parent)
-    : ResultScreen(d, parent, QStringLiteral("Calculated External Loads"), ResultTable::Loads)
+    : ResultScreen(d, parent, QStringLiteral("frmOutput2"), QStringLiteral("Calculated External Loads"),
+                   ResultTable::Loads)
 {
-    setObjectName(QStringLiteral("frmOutput2"));
 }
 
 void frmOutput2::ResetPaging() { d_.LoadPageDepth = d_.DepthIn[1]; }

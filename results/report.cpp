@@ -83,7 +83,7 @@ private:
         dialog_->setObjectName(QStringLiteral("dlgPrintProgress"));
         dialog_->setWindowTitle(kTitle);
         dialog_->setWindowModality(Qt::ApplicationModal);
-        dialog_->setFont(MakeFont(QStringLiteral("MS Sans Serif"), 8.25, false));
+        dialog_->setFont(FormFont(false));
         dialog_->setFixedSize(TwipsToPixels(4800), TwipsToPixels(1620));
         lblProgress_ = MakeLabel(dialog_.get(), QStringLiteral("lblProgress"), QString(), 240, 120, 4320, 375);
         barProgress_ = new QProgressBar(dialog_.get());
@@ -185,7 +185,7 @@ void DeflectionCell(IOWA& d, TextOut& out, float H, int k, int c)
         out.Print(QStringLiteral("Over"));
         return;
     }
-    if (PrintNumber(out, PercentColumn(c), pct)) out.Print(QStringLiteral(" %"));
+    if (PrintNumber(out, PercentColumn(c), pct)) PrintText(out, QStringLiteral(" %"));
 }
 
 void LoadCell(IOWA& d, TextOut& out, float H, int k, int c)

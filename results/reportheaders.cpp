@@ -37,14 +37,15 @@ void LiveLoadLines(IOWA& d, TextOut& out)
         out.EndLine();
         return;
     }
+    // The words after a load too long for the line give way with it.
     PrintValueAndUnit(out, QString(), ShownWheelLoad(d), 0, TableEntry(d.WheelUnitName, d.Opt(OptWheelUnits)));
-    out.Print(QStringLiteral(" "));
+    PrintText(out, QStringLiteral(" "));
     if (d.Opt(OptLoadMotion) == LoadMotionMoving) {
-        out.Print(QStringLiteral("MOVING Wheel Load"));
+        PrintText(out, QStringLiteral("MOVING Wheel Load"));
         out.EndLine();
     }
     if (d.Opt(OptLoadMotion) == LoadMotionStatic) {
-        out.Print(QStringLiteral("STATIC Wheel Load"));
+        PrintText(out, QStringLiteral("STATIC Wheel Load"));
         out.EndLine();
     }
     out.Tab(10);
@@ -121,9 +122,9 @@ void ColumnHeadings(IOWA& d, TextOut& out, Table table)
         out.Tab(c - 7);
         out.ColumnBar();
         out.Tab(DiameterColumn(d.DiamDisp[k], c, table));
-        out.Print(PatternText(d.DiamDisp[k], 3));
+        PrintText(out, PatternText(d.DiamDisp[k], 3));
     }
-    out.Print(QStringLiteral(" "));
+    PrintText(out, QStringLiteral(" "));
     out.EndLine();
 }
 

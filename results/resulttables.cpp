@@ -63,7 +63,7 @@ void DrawBar(TextOut& out, int column)
     TabTo(out, column, kOnLine);
     out.SetFontBold(false);
     out.SetForeColor(Qt::black);
-    PrintText(out, QStringLiteral("|"), kOnLine);
+    PrintText(out, QStringLiteral("|"));
     out.SetForeColor(kept);
     out.SetFontBold(true);
 }
@@ -100,12 +100,10 @@ void TitleLines(IOWA& d, TextOut& out, ResultTable table)
         out.Print(QStringLiteral(" Live Load)"));
         out.EndLine();
     } else if (type == LiveLoadSingleWheel || type == LiveLoadTwoTrucks || type == LiveLoadCustom) {
-        PrintValueAndUnit(out, QString(), ShownWheelLoad(d), 0, TableEntry(d.WheelUnitName, d.Opt(OptWheelUnits)),
-                          kOnLine);
-        PrintText(out, QStringLiteral(" "), kOnLine);
-        PrintText(out,
-                  d.Opt(OptLoadMotion) == LoadMotionStatic ? QStringLiteral("STATIC Wheel Load") : QStringLiteral("MOVING Wheel Load"),
-                  kOnLine);
+        PrintValueAndUnit(out, QString(), ShownWheelLoad(d), 0, TableEntry(d.WheelUnitName, d.Opt(OptWheelUnits)));
+        PrintText(out, QStringLiteral(" "));
+        PrintText(out, d.Opt(OptLoadMotion) == LoadMotionStatic ? QStringLiteral("STATIC Wheel Load")
+                                                                : QStringLiteral("MOVING Wheel Load"));
         out.EndLine();
 
         PrintAt(out, kTitleColumn, QStringLiteral("("));
@@ -121,7 +119,7 @@ void TitleLines(IOWA& d, TextOut& out, ResultTable table)
         }
         out.Tab(50);
         PrintValueAndUnit(out, QStringLiteral("Effective Length of Wheel Load: "), ShownEffectiveLength(d), 2,
-                          TableEntry(d.DepthUnitName, d.Opt(OptDepthUnits)), kOnLine);
+                          TableEntry(d.DepthUnitName, d.Opt(OptDepthUnits)));
         out.EndLine();
     }
 }
@@ -133,21 +131,21 @@ void ConditionLines(IOWA& d, TextOut& out)
     out.Print(QStringLiteral(", Condition"));
     TabTo(out, 50, kOnLine);
     PrintValueAndUnit(out, QStringLiteral("Backfill Weight = "), ShownBackfillWeight(d), 0,
-                      TableEntry(d.UnitWtName, d.Opt(OptUnitWtUnits)), kOnLine);
+                      TableEntry(d.UnitWtName, d.Opt(OptUnitWtUnits)));
     out.EndLine();
 
     if (d.Opt(OptLoadCondition) != LoadConditionTrench) return;
     out.Tab(10);
     PrintValueAndUnit(out, QStringLiteral("Trench Width = Pipe O.D. plus "), ShownTrenchAddition(d), 0,
-                      TableEntry(d.DiamUnitName, d.Opt(OptDiamUnits)), kOnLine);
+                      TableEntry(d.DiamUnitName, d.Opt(OptDiamUnits)));
     TabTo(out, 50, kOnLine);
     out.SetFontName(kSymbolFace);
     out.SetFontSize(kSymbolPoints);
-    PrintText(out, QStringLiteral("km = "), kOnLine);
+    PrintText(out, QStringLiteral("km = "));
     out.SetFontName(kScreenFace);
     out.SetFontSize(kScreenPoints);
-    PrintText(out, QStringLiteral(" "), kOnLine);
-    PrintText(out, PatternText(TableEntry(d.KappaMu, d.Opt(OptBackfill)), 4), kOnLine);
+    PrintText(out, QStringLiteral(" "));
+    PrintText(out, PatternText(TableEntry(d.KappaMu, d.Opt(OptBackfill)), 4));
     out.EndLine();
 }
 
@@ -196,9 +194,9 @@ void DeflectionCell(IOWA& d, TextOut& out, float depth, int k, ResultPageEvents&
     const NumberColumn column = PercentColumn(DiamBaseColumn(k));
     if (beyond) {
         TabTo(out, column.StartOfText(static_cast<int>(kOverText.size())), kOnLine);
-        PrintText(out, kOverText, kOnLine);
+        PrintText(out, kOverText);
     } else if (PrintNumber(out, column, percent, kOnLine)) {
-        PrintText(out, QStringLiteral(" %"), kOnLine);
+        PrintText(out, QStringLiteral(" %"));
     }
     CloseColumn(out, k);
     out.SetForeColor(kept);

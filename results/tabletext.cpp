@@ -35,26 +35,26 @@ bool PrintIn(TextOut& out, const NumberColumn& column, T value, LineRule rule)
 {
     if (!std::isfinite(value)) {
         TabTo(out, column.StartOfText(static_cast<int>(kNoValueText.size())), rule);
-        PrintText(out, kNoValueText, rule);
+        PrintText(out, kNoValueText);
         return false;
     }
     TabTo(out, column.StartOf(value), rule);
-    PrintText(out, PatternOf(value, column.decimals), rule);
+    PrintText(out, PatternOf(value, column.decimals));
     return true;
 }
 
 template <typename T>
-void PrintWithUnit(TextOut& out, const QString& label, T value, int decimals, const std::string& unit, LineRule rule)
+void PrintWithUnit(TextOut& out, const QString& label, T value, int decimals, const std::string& unit)
 {
     const QString valueText = label + PatternOf(value, decimals);
     const QString unitText = QStringLiteral(" ") + ToQString(unit);
     const QString whole = valueText + unitText;
-    if (rule == LineRule::Wrap || out.CurrentX() + out.TextWidth(whole) <= out.ScaleWidth()) {
-        PrintText(out, whole, rule);
+    if (out.CurrentX() + out.TextWidth(whole) <= out.ScaleWidth()) {
+        PrintText(out, whole);
         return;
     }
-    PrintText(out, valueText, rule);
-    PrintText(out, unitText, rule);
+    PrintText(out, valueText);
+    PrintText(out, unitText);
 }
 
 }  // namespace
@@ -78,11 +78,11 @@ void TabTo(TextOut& out, int column, LineRule rule)
     else out.SetCurrentX(target);
 }
 
-void PrintText(TextOut& out, const QString& text, LineRule rule)
+void PrintText(TextOut& out, const QString& text)
 {
     const double right = out.ScaleWidth();
     const double x = out.CurrentX();
-    if (rule == LineRule::Wrap || x + out.TextWidth(text) <= right) {
+    if (x + out.TextWidth(text) <= right) {
         out.Print(text);
         return;
     }
@@ -100,29 +100,27 @@ bool PrintNumber(TextOut& out, const NumberColumn& column, double value, LineRul
     return PrintIn(out, column, value, rule);
 }
 
-void PrintValueAndUnit(TextOut& out, const QString& label, float value, int decimals, const std::string& unit,
-                       LineRule rule)
+void PrintValueAndUnit(TextOut& out, const QString& label, float value, int decimals, const std::string& unit)
 {
-    PrintWithUnit(out, label, value, decimals, unit, rule);
+    PrintWithUnit(out, label, value, decimals, unit);
 }
 
-void PrintValueAndUnit(TextOut& out, const QString& label, double value, int decimals, const std::string& unit,
-                       LineRule rule)
+void PrintValueAndUnit(TextOut& out, const QString& label, double value, int decimals, const std::string& unit)
 {
-    PrintWithUnit(out, label, value, decimals, unit, rule);
+    PrintWithUnit(out, label, value, decimals, unit);
 }
 
 void PrintDeflectionParameters(const IOWA& d, TextOut& out, int psColumn, int eColumn, LineRule rule)
 {
     TabTo(out, 10, rule);
-    PrintText(out, QStringLiteral("DLF = ") + PatternText(d.LagFactor, 2), rule);
+    PrintText(out, QStringLiteral("DLF = ") + PatternText(d.LagFactor, 2));
     TabTo(out, 30, rule);
-    PrintText(out, QStringLiteral("K = ") + PatternText(TableEntry(d.BeddingK, d.Opt(OptBedding)), 3), rule);
+    PrintText(out, QStringLiteral("K = ") + PatternText(TableEntry(d.BeddingK, d.Opt(OptBedding)), 3));
     TabTo(out, psColumn, rule);
     PrintValueAndUnit(out, QStringLiteral("PS = "), ShownPipeStiffness(d), 0,
-                      TableEntry(d.LoadUnitName, d.Opt(OptPSUnits)), rule);
+                      TableEntry(d.LoadUnitName, d.Opt(OptPSUnits)));
     TabTo(out, eColumn, rule);
     PrintValueAndUnit(out, QStringLiteral("E' = "), ShownSoilModulus(d), 0,
-                      TableEntry(d.LoadUnitName, d.Opt(OptEUnits)), rule);
+                      TableEntry(d.LoadUnitName, d.Opt(OptEUnits)));
     out.EndLine();
 }

@@ -49,15 +49,18 @@ inline int LoadDecimals(int unit) { return unit == LoadUnitLbFt || unit == LoadU
 //    (the printed report, and the first move of a row on a screen, which
 //    begins the row's line).
 //  - OnLine: the line stays one line whatever it holds (the lines of the
-//    result screens). Such a move keeps to the line, a blank on. A text that
-//    would run past the right edge of the drawing is not shown cut short,
-//    where its first digits would read as another number: an ellipsis
-//    stands for it and for the rest of the line.
+//    result screens). Such a move keeps to the line, a blank on.
+// By either rule a text that would run past the right edge of the drawing
+// (the printable width on paper) is not shown cut short, where its first
+// digits would read as another number: an ellipsis stands for it and for the
+// texts that follow it on its line. The next move of a printed line then
+// goes on at the next line, as a move past the edge does.
 enum class LineRule { Wrap, OnLine };
 
-// Moves to a column, and prints a text, by the rule.
+// Moves to a column by the rule.
 void TabTo(TextOut& out, int column, LineRule rule);
-void PrintText(TextOut& out, const QString& text, LineRule rule);
+// Prints a text at the print position, or the ellipsis in its place.
+void PrintText(TextOut& out, const QString& text);
 
 // Prints a value in its column: at StartOf with the pattern, or, when it is
 // not a finite number, kNoValueText ending at `last`. Returns whether a
@@ -66,13 +69,11 @@ bool PrintNumber(TextOut& out, const NumberColumn& column, float value, LineRule
 bool PrintNumber(TextOut& out, const NumberColumn& column, double value, LineRule rule = LineRule::Wrap);
 
 // Prints label, the value with the pattern of the given decimals, a blank
-// and the unit name, as one text at the print position ("PS = 46 psi"). On a
-// line kept OnLine that text, when it does not fit, goes as label and value,
-// then the unit, so that a value that fits is still shown.
-void PrintValueAndUnit(TextOut& out, const QString& label, float value, int decimals, const std::string& unit,
-                       LineRule rule = LineRule::Wrap);
-void PrintValueAndUnit(TextOut& out, const QString& label, double value, int decimals, const std::string& unit,
-                       LineRule rule = LineRule::Wrap);
+// and the unit name, as one text at the print position ("PS = 46 psi"). That
+// text, when it does not fit the line, goes as label and value, then the
+// unit, so that a value that fits is still shown.
+void PrintValueAndUnit(TextOut& out, const QString& label, float value, int decimals, const std::string& unit);
+void PrintValueAndUnit(TextOut& out, const QString& label, double value, int decimals, const std::string& unit);
 
 // The deflection parameters line of a heading block: "DLF = " at column 10,
 // "K = " at 30, "PS = " and "E' = " with their units at the columns given,

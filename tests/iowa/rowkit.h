@@ -12,6 +12,7 @@
 
 #include "design/iowa.h"
 #include "iowa/frmIowaMain.h"
+#include "iowa/frmPipeStiff.h"
 #include "deflcells.h"
 #include "leavedialog.h"
 #include "testkit.h"
@@ -19,7 +20,10 @@
 // The main screen on its own record, its rows filled as the start-up fills
 // them, shown and active; one screen is one run of the program.
 struct MainRun {
-    explicit MainRun(std::initializer_list<float> diameters = {12}) : d(StartRecord(diameters)), screen(d) {}
+    explicit MainRun(std::initializer_list<float> diameters = {12}) : d(StartRecord(diameters)), screen(d)
+    {
+        StartPipeStiffnessRun();
+    }
     IOWA d;
     frmIowaMain screen;
 

@@ -184,8 +184,8 @@ void DiametersDialogTest::leaving_data()
                                    << QList<float>{10, 0, 0, 0, 0, 0} << 3 << 0 << TooLargeIns << "txtDIDH3";
     QTest::newRow("1e999 in box 6, Iowa") << 1 << QStringList{"10", "", "", "", "", "1e999"} << Leave::GotoIowa
                                           << QList<float>{10, 0, 0, 0, 0, 0} << 3 << 0 << TooLargeIns << "txtDIDH6";
-    QTest::newRow("-1e39 is too large") << 1 << QStringList{"-1e39", "", "", "", "", ""} << Leave::GotoEarth
-                                        << QList<float>{0, 0, 0, 0, 0, 0} << 3 << 0 << TooLargeIns << "txtDIDH1";
+    QTest::newRow("-1e39 is negative") << 1 << QStringList{"-1e39", "", "", "", "", ""} << Leave::GotoEarth
+                                       << QList<float>{0, 0, 0, 0, 0, 0} << 3 << 0 << Negative << "txtDIDH1";
     QTest::newRow("negative before too large") << 1 << QStringList{"", "-3", "4e38", "", "", ""} << Leave::Calc
                                                << QList<float>{0, -3, 0, 0, 0, 0} << 3 << 0 << Negative << "txtDIDH2";
     QTest::newRow("largest float is kept") << 1 << QStringList{"3.4028234e38", "", "", "", "", ""} << Leave::Calc

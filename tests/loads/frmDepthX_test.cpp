@@ -145,9 +145,10 @@ void DepthTest::continueCases_data()
     QTest::newRow("1e999 in the first box")
         << 1 << QStringList{"1e999", "30", "2"}
         << "The Starting Burial Depth is too large: it must not exceed 2.835686E+37 Ft" << 1 << QList<float>{2, 30, 2};
-    // An increment below the most negative float is not positive either.
+    // An increment below the most negative float is not positive either; it
+    // stands as 0 while the dialog stays.
     QTest::newRow("increment -1e39") << 1 << QStringList{"2", "30", "-1e39"} << Increment << 3
-                                     << QList<float>{2, 30, 2};
+                                     << QList<float>{2, 30, 0};
 }
 
 void DepthTest::continueCases()

@@ -53,7 +53,11 @@ private:
         dialogs << RowBackfill;
         data_.Opt(OptBackfill) = 5;
     }
-    void LiveLoadDialog() override { dialogs << RowLiveLoad; }
+    void LiveLoadDialog() override
+    {
+        dialogs << RowLiveLoad;
+        data_.Opt(OptLiveLoad) = 2;
+    }
     void DisplayOptionsDialog() override { dialogs << RowDiamUnits; }
     void DepthRangeDialog() override
     {
@@ -474,8 +478,8 @@ void ExternalLoadMenuTest::rowKeysAndClicks_data()
                        << "Trench Load, Wf" << false;
     QTest::newRow("2") << int(Qt::Key_2) << none << "btnNParam2" << QList<int>{M::RowBackfill} << "lblNParam2"
                        << "130" << false;
-    QTest::newRow("3") << int(Qt::Key_3) << none << "btnParam3" << QList<int>{M::RowLiveLoad} << ""
-                       << "" << false;
+    QTest::newRow("3") << int(Qt::Key_3) << none << "btnParam3" << QList<int>{M::RowLiveLoad} << "lblParam3"
+                       << "Yes" << false;
     QTest::newRow("4") << int(Qt::Key_4) << none << "btnParam4" << QList<int>{M::RowDiamUnits} << ""
                        << "" << false;
     QTest::newRow("5, the same dialog as 4")

@@ -716,7 +716,7 @@ void LiveMenuTest::leaving_data()
     const QString lengthTooLargeM = "The Effective Length is too large: it must not exceed 8.643171E+36 m";
     QTest::newRow("1e999 Lb") << Setup{1} << "1e999" << none << Leave::Add << wheelTooLarge << WheelTitle << "txtDLL_1"
                               << 16000.0 << 36.0 << 2;
-    QTest::newRow("-1e39 Lb, Cancel") << Setup{1} << "-1e39" << none << Leave::Cancel << wheelTooLarge << WheelTitle
+    QTest::newRow("-1e39 Lb, Cancel") << Setup{1} << "-1e39" << none << Leave::Cancel << WheelNegative << WheelTitle
                                       << "txtDLL_1" << 16000.0 << 36.0 << 1;
     QTest::newRow("1e308 kN") << Setup{1, 2, 3} << "1e308" << none << Leave::Enter << wheelTooLargeKN << WheelTitle
                               << "txtDLL_1" << 16000.0 << 36.0 << 2;

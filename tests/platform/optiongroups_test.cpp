@@ -42,8 +42,8 @@ const QMap<QString, Dialog>& Dialogs()
             "optYourValue"}}}},
         {"frmPipeStiff",
          {[](IOWA& d, frmIowaMain& main, Form&) {
-              QString boxText;
-              ChoosePipeStiffness(d, boxText, &main, &main);
+              StartPipeStiffnessRun();
+              ChoosePipeStiffness(d, &main, &main);
           },
           {{"optEnglish", "optMetric"}}}},
         {"frmSoilMod",

@@ -19,11 +19,13 @@
 
 #include "design/iowa.h"
 #include "design/numtext.h"
+#include "design/units.h"
 #include "engine/engine.h"
 #include "platform/printertextout.h"
 #include "platform/textout.h"
 #include "results/report.h"
 #include "results/reportheaders.h"
+#include "results/tabletext.h"
 #include "testkit.h"
 
 namespace {
@@ -146,6 +148,65 @@ int PdfPages(const QString& file)
 }
 
 QString PdfText(const QString& file) { return Run("pdftotext", {"-layout", file, "-"}); }
+
+// What pdftotext -layout reads from the ordinary report of
+// pdfOfAnOrdinaryReport, up to the form feed that ends its page.
+const char* const kOrdinaryReportText =
+    R"(          PIPE DEFLECTION, %                                    Including a 16000 Lb MOVING Wheel Load
+          (Single Wheel Live Load)                              Effective Length of Wheel Load: 3.00 Ft
+          DLF = 1.00               K = 0.100                    PS = 46 psi              E' = 1000 psi
+
+          Trench Load, Wf, Condition                            Backfill Weight = 120 Lb / Ft ^ 3
+          Trench Width = Pipe O.D. plus 12 ins.                 κμ = 0.1650
+
+             |        Outside Diameter, ins.                    (Note: If 'Over' is printed, the calculated deflection
+             |                                                   exceeded the allowable deflection)
+
+Depth, Ft    |      12.000       |     24.000      |   36.000         |      48.000        |        60.000      |        72.000
+
+   2.00      |       1.99 %      |      1.80 %     |    1.57 %        |        1.37 %      |         1.20 %     |         1.07 %
+   4.00      |       0.79 %      |      0.82 %     |    0.81 %        |        0.80 %      |         0.78 %     |         0.76 %
+   6.00      |       0.67 %      |      0.74 %     |    0.78 %        |        0.80 %      |         0.81 %     |         0.81 %
+
+
+
+
+          EXTERNAL LOAD, Lb / Ft                                Including a 16000 Lb MOVING Wheel Load
+          (Single Wheel Live Load)                              Effective Length of Wheel Load: 3.00 Ft
+
+          Trench Load, Wf, Condition                            Backfill Weight = 120 Lb / Ft ^ 3
+          Trench Width = Pipe O.D. plus 12 ins.                 κμ = 0.1650
+
+             |        Outside Diameter, ins.
+
+Depth, Ft    |        12.000     |        24.000   |     36.000       |         48.000     |          60.000    |          72.000
+
+   2.00      |        1939.8     |        3514.6   |     4615.7       |         5355.9     |          5875.8    |          6272.9
+   4.00      |         774.8     |        1593.7   |     2385.8       |         3128.0     |          3816.1    |          4455.3
+   6.00      |         657.7     |        1448.9   |     2280.1       |         3119.7     |          3953.9    |          4776.8
+)"
+    "\f";
+
+// Six diameters under a moving single wheel of 16000 lb, depths 2 to 6 Ft.
+IOWA SixPipesUnderAWheel()
+{
+    IOWA d = StartRecord({12, 24, 36, 48, 60, 72});
+    d.Opt(OptLiveLoad) = 2;
+    d.Opt(OptLiveLoadType) = 1;
+    d.DepthIn = {0, 24, 72, 24};
+    return d;
+}
+
+// The report of d printed to a PDF file, as pdftotext -layout reads it.
+QString PrintedText(IOWA& d)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("report.pdf");
+    PrinterTextOut out(PrinterTextOut::PdfFile{file});
+    PrintResultsTo(d, out);
+    if (out.Failed()) return out.Failure();
+    return PdfText(file);
+}
 
 // Records whose cells cannot be printed as numbers (see the screen tables).
 struct NoNumberCase {
@@ -1000,6 +1061,53 @@ private slots:
         const double step = 15 * out.AverageCharWidth() * 72.0 / out.Resolution();
         QVERIFY(std::abs(places[1].front() - places[0].front() - step) < 0.1);
         QVERIFY(std::abs(places[2].front() - places[1].front() - step) < 0.1);
+    }
+
+    // A report whose texts all fit the printable width reads as it always
+    // has: six diameters, a moving wheel, a trench, both tables.
+    void pdfOfAnOrdinaryReport()
+    {
+        if (!HavePoppler()) QSKIP("pdftotext (poppler-utils) is not installed");
+        IOWA d = SixPipesUnderAWheel();
+        d.Opt(OptLoadCondition) = 2;
+        QCOMPARE(PrintedText(d), QString::fromUtf8(kOrdinaryReportText));
+    }
+
+    // Cells of 40 digits: those that would run past the printable width (the
+    // fifth and sixth diameters) show an ellipsis; every number on the paper
+    // is a whole cell, none the first digits of one.
+    void pdfOfExtremeCells()
+    {
+        if (!HavePoppler()) QSKIP("pdftotext (poppler-utils) is not installed");
+        IOWA d = SixPipesUnderAWheel();
+        d.Opt(OptShowLoads) = 3;
+        d.WheelLoadLb[1] = 3.4e38f;
+        const QString text = PrintedText(d);
+
+        // The cells as the engine gives them, by their row.
+        QSet<QString> cells;
+        for (float H : {24.0f, 48.0f, 72.0f}) {
+            for (int k = 1; k <= 6; ++k) {
+                IOWA e = d;
+                e.CurDiamIn = e.DiamIn[k];
+                CalcLoads(e, H);
+                cells << PatternText(LoadShown(e, LoadUnitLbFt, e.EarthLoad + e.LiveLoad, e.CurDiamIn), 1);
+            }
+        }
+        const QString table = text.section(QStringLiteral("Depth, Ft"), 1);
+        QVERIFY(!table.isEmpty());
+        static const QRegularExpression number(QStringLiteral("\\d[\\d.]*"));
+        int whole = 0;
+        for (auto it = number.globalMatch(table); it.hasNext();) {
+            const QString found = it.next().captured();
+            if (QStringList{"12.000", "24.000", "36.000", "48.000", "60.000", "72.000", "2.00", "4.00", "6.00"}
+                    .contains(found))
+                continue;
+            QVERIFY2(cells.contains(found), qPrintable(found));
+            ++whole;
+        }
+        QCOMPARE(whole, 3 * 4);
+        QCOMPARE(int(table.count(QChar(0x2026))), 3 * 2);
     }
 
     void pdfNewPagePerTableGivesTwoDocuments()
