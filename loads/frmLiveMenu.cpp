@@ -451,7 +451,8 @@ void frmLiveMenu::LeaveClick(int liveLoad)
     // A length is positive only where it shows so with the one decimal of the
     // next opening.
     const int type = d_.Opt(OptLiveLoadType);
-    if (liveLoad == LiveLoadYes && (type == LiveLoadSingleWheel || type == LiveLoadCustom) && !ShowsPositive(LengthShown(), 1)) {
+    if (liveLoad == LiveLoadYes && (type == LiveLoadSingleWheel || type == LiveLoadCustom) &&
+        !ShowsPositive(LengthShown(), 1)) {
         NumberBox length = LengthBox();
         length.title = TypeTitle;
         RefuseBox(length, LengthNotPositive);
