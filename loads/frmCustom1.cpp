@@ -11,6 +11,7 @@
 #include "help/helppages.h"
 #include "loads/customlayout.h"
 #include "loads/frmCustomPrint.h"
+#include "loads/wheelboxes.h"
 #include "platform/controls.h"
 #include "platform/numberbox.h"
 #include "platform/optionbutton.h"
@@ -25,11 +26,6 @@ namespace {
 // Loaded by name into a pixmap, each would also stay in the pixmap cache,
 // 1.6 MB a plan, long after the dialog has closed.
 QPixmap Picture(const QString& resource) { return QPixmap::fromImage(QImage(resource), Qt::NoFormatConversion); }
-
-const char* const DistanceTitle = "Custom Load Data";
-const char* const WheelTitle = "Wheel Load Data";
-const char* const DistanceWhat = "Distance";
-const char* const WheelWhat = "Wheel Load";
 
 // The form's grey, on which the plans are drawn.
 const QColor FormGrey(192, 192, 192);
@@ -228,23 +224,9 @@ void frmCustom1::TravelClick(int travelDir)
     txtDLL[1]->setFocus(Qt::OtherFocusReason);
 }
 
-NumberBox frmCustom1::LoadBox(int k) const
-{
-    const int unit = d_.Opt(OptWheelUnits);
-    NumberBox load = ScaledBox(txtDLL[k], QString::fromLatin1(WheelWhat), QString::fromLatin1(WheelTitle),
-                               ToQString(TableEntry(d_.WheelUnitName, unit)), TableEntry(d_.WheelUnitFactor, unit));
-    load.negative = QStringLiteral("The Wheel Load must be a non-negative value");
-    return load;
-}
+NumberBox frmCustom1::LoadBox(int k) const { return WheelLoadBox(d_, txtDLL[k]); }
 
-NumberBox frmCustom1::SpacingBox(int k) const
-{
-    const int unit = d_.Opt(OptDepthUnits);
-    NumberBox spacing = ScaledBox(txtDEL[k], QString::fromLatin1(DistanceWhat), QString::fromLatin1(DistanceTitle),
-                                  ToQString(TableEntry(d_.DepthUnitName, unit)), TableEntry(d_.DepthUnitFactor, unit));
-    spacing.negative = QStringLiteral("The Distance must be a non-negative value");
-    return spacing;
-}
+NumberBox frmCustom1::SpacingBox(int k) const { return WheelDistanceBox(d_, txtDEL[k], QStringLiteral("Distance")); }
 
 // The fields are double precision: the typed number itself is stored, in the
 // field's unit; the float test only refuses what no float could hold.

@@ -9,6 +9,7 @@
 #include "help/helppages.h"
 #include "loads/frmCustom1.h"
 #include "loads/frmImpact.h"
+#include "loads/wheelboxes.h"
 #include "platform/controls.h"
 #include "platform/msgbox.h"
 #include "platform/numberbox.h"
@@ -20,11 +21,6 @@
 namespace {
 
 const QString TypeTitle = QStringLiteral("Live Load Data");
-const QString WheelTitle = QStringLiteral("Wheel Load Data");
-const QString LengthTitle = QStringLiteral("Custom Load Data");
-// The names of the values in the too-large messages.
-const QString WheelWhat = QStringLiteral("Wheel Load");
-const QString LengthWhat = QStringLiteral("Effective Length");
 
 // The trailing blank is the program's own: keep it.
 const QString TypeWheelNegative = QStringLiteral(
@@ -33,8 +29,6 @@ const QString TypeWheelNegative = QStringLiteral(
 const QString TypeLengthNegative = QStringLiteral(
     "The Distance must be a non-negative value.   Please reselect your 'Type of Load' choice after you have corrected "
     "the Distance Data.");
-const QString WheelNegative = QStringLiteral("The Wheel Load must be a non-negative value");
-const QString LengthNegative = QStringLiteral("The Distance must be a non-negative value");
 // A single wheel and custom wheels spread their load over the effective
 // length: without one the live load comes to nothing.
 const QString LengthNotPositive =
@@ -360,34 +354,20 @@ void frmLiveMenu::WriteLengthBox(int decimals) { txtDEL_1->setText(ToQString(For
 // The record's fields are doubles, but the value goes on through the
 // single-precision steps of the tables: it must fit a float as typed, as
 // stored and shown again.
-NumberBox frmLiveMenu::WheelBox() const
-{
-    const int unit = d_.Opt(OptWheelUnits);
-    NumberBox wheel = ScaledBox(txtDLL_1, WheelWhat, WheelTitle, ToQString(TableEntry(d_.WheelUnitName, unit)),
-                                TableEntry(d_.WheelUnitFactor, unit));
-    wheel.negative = WheelNegative;
-    return wheel;
-}
+NumberBox frmLiveMenu::WheelBox() const { return WheelLoadBox(d_, txtDLL_1); }
 
-NumberBox frmLiveMenu::LengthBox() const
-{
-    const int unit = d_.Opt(OptDepthUnits);
-    NumberBox length = ScaledBox(txtDEL_1, LengthWhat, LengthTitle, ToQString(TableEntry(d_.DepthUnitName, unit)),
-                                 TableEntry(d_.DepthUnitFactor, unit));
-    length.negative = LengthNegative;
-    return length;
-}
+NumberBox frmLiveMenu::LengthBox() const { return WheelDistanceBox(d_, txtDEL_1, QStringLiteral("Effective Length")); }
 
 // The fields take the typed number itself, in their own unit.
 bool frmLiveMenu::StoreWheelBox(const BoxReading& r)
 {
-    if (r.number) d_.WheelLoadLb[1] = *r.number * TableEntry(d_.WheelUnitFactor, d_.Opt(OptWheelUnits));
+    if (r.number) d_.WheelLoadLb[1] = WheelLoadPounds(d_, d_.Opt(OptWheelUnits), *r.number);
     return r.number.has_value();
 }
 
 bool frmLiveMenu::StoreLengthBox(const BoxReading& r)
 {
-    if (r.number) d_.WheelDistIn[1] = *r.number * TableEntry(d_.DepthUnitFactor, d_.Opt(OptDepthUnits));
+    if (r.number) d_.WheelDistIn[1] = DepthInches(d_, d_.Opt(OptDepthUnits), *r.number);
     return r.number.has_value();
 }
 
@@ -437,7 +417,7 @@ void frmLiveMenu::LeaveClick(int liveLoad)
         return;
     }
     if (d_.WheelLoadLb[1] < 0) {
-        RefuseBox(WheelBox(), WheelNegative);
+        RefuseBox(WheelBox(), WheelBox().negative);
         return;
     }
     if (!stored.length.number) {
@@ -445,7 +425,7 @@ void frmLiveMenu::LeaveClick(int liveLoad)
         return;
     }
     if (d_.WheelDistIn[1] < 0) {
-        RefuseBox(LengthBox(), LengthNegative);
+        RefuseBox(LengthBox(), LengthBox().negative);
         return;
     }
     // A length is positive only where it shows so with the one decimal of the
