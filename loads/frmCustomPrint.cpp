@@ -1,6 +1,5 @@
 #include "loads/frmCustomPrint.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -14,6 +13,7 @@
 #include "platform/qtext.h"
 #include "platform/textbox.h"
 #include "platform/twips.h"
+#include "platform/waitcursor.h"
 
 namespace {
 
@@ -154,9 +154,11 @@ void frmCustomPrint::Activate()
     if (printed_) return;
     printed_ = true;
     DummyButton->setFocus(Qt::OtherFocusReason);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString failure = PrintImage(*this);
-    QApplication::restoreOverrideCursor();
+    QString failure;
+    {
+        const WaitCursor wait;
+        failure = PrintImage(*this);
+    }
     unsetCursor();
     QWidget* dialog = parentWidget();
     CloseForm();

@@ -18,6 +18,7 @@
 #include "platform/printertextout.h"
 #include "platform/textout.h"
 #include "platform/twips.h"
+#include "platform/waitcursor.h"
 #include "results/reportheaders.h"
 #include "results/tabletext.h"
 
@@ -122,14 +123,6 @@ PrintProgress*& Progress()
 }
 
 bool Cancelled() { return Progress() && Progress()->Cancelled(); }
-
-// The wait cursor over every window while it lives.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 // Calls row(H) for every depth of the range, from DepthIn(1) to DepthIn(2)
 // by DepthIn(3), until it returns false. An increment that is not positive,
@@ -284,22 +277,27 @@ void PrintResultsTo(IOWA& d, TextOut& out)
     if (!Cancelled()) out.EndDoc();
 }
 
-void PrintResults(IOWA& d, QWidget* owner)
+namespace {
+
+// What a print has to tell once it is over; nothing when it went well.
+struct PrintOutcome {
+    QString text;
+    MsgIcon icon = MsgIcon::Error;
+};
+
+// Prints the report under the wait cursor: the print system is asked, the
+// report drawn and sent. Every question to the print system is bounded in
+// time, so a scheduler that does not answer costs a few seconds and a
+// message, no more.
+PrintOutcome PrintWaiting(IOWA& d, QWidget* owner)
 {
-    // The wait cursor while the print system is asked, the report drawn and
-    // sent. Every question to the print system is bounded in time, so a
-    // scheduler that does not answer costs a few seconds and a message, no
-    // more.
     const WaitCursor wait;
     TextOut* out = TestOutput();
     std::unique_ptr<PrinterTextOut> printer;
     if (!out) {
         const PrintQueues queues = FindPrinters();
         const QString problem = PrinterProblem(queues, QStringLiteral("the results"));
-        if (!problem.isEmpty()) {
-            MsgBox(owner, problem, kTitle, MsgIcon::Error);
-            return;
-        }
+        if (!problem.isEmpty()) return {problem};
         printer = std::make_unique<PrinterTextOut>(PrinterTextOut::Printer{queues.printer, queues.page});
         out = printer.get();
     }
@@ -317,11 +315,20 @@ void PrintResults(IOWA& d, QWidget* owner)
     }
     if (cancelled) {
         if (paper) paper->DropDocuments();
-        MsgBox(owner, QStringLiteral("The print was cancelled; nothing was printed."), kTitle, MsgIcon::Information);
-        return;
+        return {QStringLiteral("The print was cancelled; nothing was printed."), MsgIcon::Information};
     }
     if (paper) paper->SendHeld();
-    if (paper && paper->Failed()) MsgBox(owner, paper->Failure(), kTitle, MsgIcon::Error);
+    if (paper && paper->Failed()) return {paper->Failure()};
+    return {};
+}
+
+}  // namespace
+
+void PrintResults(IOWA& d, QWidget* owner)
+{
+    // The message, if any, once the wait cursor has gone.
+    const PrintOutcome outcome = PrintWaiting(d, owner);
+    if (!outcome.text.isEmpty()) MsgBox(owner, outcome.text, kTitle, outcome.icon);
 }
 
 void PrintResultsCommand(IOWA& d, QWidget* owner)

@@ -333,6 +333,8 @@ private slots:
 
         IOWA d = StartRecord({12, 24});
         MsgRecorder messages;
+        bool waitCursorOverMessage = false;
+        messages.onShow = [&](const MsgRecord&) { waitCursorOverMessage = QApplication::overrideCursor() != nullptr; };
         QElapsedTimer clock;
         clock.start();
         PrintResults(d);
@@ -348,6 +350,8 @@ private slots:
         // The wait cursor while the print system was waited for.
         QCOMPARE(fake.QuestionCursor(), int(Qt::WaitCursor));
         if (fake.ReachesTheJob()) QCOMPARE(fake.JobCursor(), int(Qt::WaitCursor));
+        // The message comes once the wait is over, under the ordinary pointer.
+        QVERIFY(!waitCursorOverMessage);
     }
 
     void chunkedAnswersAreRead()
